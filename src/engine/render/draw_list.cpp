@@ -1,0 +1,108 @@
+#include "engine/render/draw_list.h"
+
+#include <cassert>
+
+#include "engine/render/sprite.h"
+
+namespace {
+
+// World depths from minus this to plus this are told apart; all others count as those limits.
+constexpr float kDepthRange = 32;
+constexpr size_t kMaxBatchVertices = 1 << 16;
+
+void PackColor(Color color, Blend blend, uint8_t (&packed)[4]) {
+  color = glm::clamp(color, 0.f, 1.f);
+  const Color premultiplied(Vec3(color) * color.a, blend == Blend::Additive ? 0 : color.a);
+  for (int i = 0; i < 4; ++i) packed[i] = static_cast<uint8_t>(premultiplied[i] * 255 + 0.5f);
+}
+
+}  // namespace
+
+void DrawList::Reset(Vec2i screenSize, Color clearColor) {
+  m_screenSize = screenSize;
+  m_clearColor = clearColor;
+  m_state = {};
+  m_outerClips.clear();
+  m_opacities.assign(1, 1.f);
+  m_vertices.clear();
+  m_indices.clear();
+  m_batches.clear();
+}
+
+void DrawList::BeginView(const Rect& worldBounds) {
+  const Vec2 scale = 2.f / worldBounds.Size();
+  m_view = worldBounds;
+  m_worldToClip = {{scale.x, 0}, {0, scale.y}, 1 / kDepthRange, {-worldBounds.Center() * scale, 0}};
+  ++m_state.view;
+}
+
+void DrawList::PushClip(const Rect& worldBounds) {
+  const Vec2 scale = Vec2(m_screenSize) / m_view.Size();
+  const Rect clip{glm::round((worldBounds.min - m_view.min) * scale),
+                  glm::round((worldBounds.max - m_view.min) * scale)};
+  m_outerClips.push_back(m_state.clip);
+  m_state.clip = clip.Intersection(m_state.clip.value_or(Rect{{}, m_screenSize}));
+}
+
+void DrawList::PopClip() {
+  m_state.clip = m_outerClips.back();
+  m_outerClips.pop_back();
+}
+
+void DrawList::PushOpacity(float opacity) {
+  m_opacities.push_back(m_opacities.back() * opacity);
+}
+
+void DrawList::PopOpacity() {
+  m_opacities.pop_back();
+}
+
+void DrawList::AddTriangles(const Brush& brush, const Affine& toWorld,
+                            std::span<const Vertex> vertices, std::span<const uint16_t> indices) {
+  const Color tint = WithAlpha(brush.color, brush.color.a * m_opacities.back());
+  if (tint.a <= 0 || indices.empty() || (m_state.clip && m_state.clip->IsEmpty())) return;
+
+  m_state.texture = brush.texture;
+  Batch& batch = BatchWithRoomFor(vertices.size());
+  const size_t base = m_vertices.size() - batch.firstVertex;
+  for (const uint16_t index : indices) m_indices.push_back(static_cast<uint16_t>(base + index));
+  batch.indexCount += static_cast<uint32_t>(indices.size());
+
+  const Affine toClip = m_worldToClip * toWorld;
+  for (const Vertex& vertex : vertices) {
+    PackedVertex& packed = m_vertices.emplace_back();
+    packed.position = toClip.Map(vertex.position);
+    packed.position.z = glm::clamp(packed.position.z, -1.f, 1.f);
+    packed.uv = vertex.uv;
+    PackColor(vertex.color * tint, brush.blend, packed.color);
+  }
+}
+
+void DrawList::AddQuad(const Brush& brush, const Affine& toWorld, const Rect& rect,
+                       const Rect& uv) {
+  static constexpr uint16_t kIndices[] = {0, 1, 2, 2, 1, 3};
+  const Vertex corners[] = {{{rect.min, 0}, uv.min},
+                            {{rect.max.x, rect.min.y, 0}, {uv.max.x, uv.min.y}},
+                            {{rect.min.x, rect.max.y, 0}, {uv.min.x, uv.max.y}},
+                            {{rect.max, 0}, uv.max}};
+  AddTriangles(brush, toWorld, corners, kIndices);
+}
+
+void DrawList::AddSprite(const Sprite& sprite, const Affine& toWorld, const Rect& rect, Color color,
+                         Blend blend) {
+  AddQuad({sprite.texture, color, blend}, toWorld, rect, sprite.uv);
+}
+
+float DrawList::PixelsPerUnit() const {
+  return static_cast<float>(m_screenSize.y) / m_view.Size().y;
+}
+
+DrawList::Batch& DrawList::BatchWithRoomFor(size_t vertexCount) {
+  assert(vertexCount <= kMaxBatchVertices);
+  if (m_batches.empty() || m_batches.back().state != m_state ||
+      m_vertices.size() - m_batches.back().firstVertex + vertexCount > kMaxBatchVertices) {
+    m_batches.push_back({m_state, static_cast<uint32_t>(m_vertices.size()),
+                         static_cast<uint32_t>(m_indices.size())});
+  }
+  return m_batches.back();
+}

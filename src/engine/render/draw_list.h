@@ -1,0 +1,110 @@
+// One frame's picture as plain data: triangles in batches, in the order in which they are drawn.
+// Renderers add to it, and the host plays it on the graphics card.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/base/math.h"
+
+class Texture;
+struct Sprite;
+
+enum class Blend { Normal, Additive };
+
+// A corner as a renderer gives it, in its own space.
+struct Vertex {
+  Vec3 position;
+  Vec2 uv;
+  Color color = kWhite;
+};
+
+// How a shape is put on the screen. With no texture it is a plain fill.
+struct Brush {
+  const Texture* texture = nullptr;
+  Color color = kWhite;
+  Blend blend = Blend::Normal;
+};
+
+class DrawList {
+ public:
+  // Position in clip space. The colour is premultiplied, and additive light is colour with no
+  // alpha, so both blends share a batch.
+  struct PackedVertex {
+    Vec3 position;
+    Vec2 uv;
+    uint8_t color[4];
+  };
+
+  enum class Pass {
+    Color,      // Hidden where the depth buffer holds something nearer. Writes no depth.
+    DepthMask,  // Writes depth only.
+  };
+
+  struct State {
+    const Texture* texture = nullptr;
+    Pass pass = Pass::Color;
+    std::optional<Rect> clip;  // In pixels from the lower left corner.
+    int view = 0;              // Each view starts with an empty depth buffer.
+
+    bool operator==(const State&) const = default;
+  };
+
+  // One draw call: `indexCount` indices, which count from `firstVertex`.
+  struct Batch {
+    State state;
+    uint32_t firstVertex = 0;
+    uint32_t firstIndex = 0;
+    uint32_t indexCount = 0;
+  };
+
+  // For the scene drawer.
+
+  void Reset(Vec2i screenSize, Color clearColor);
+  // What follows is seen through a camera that shows this part of the world.
+  void BeginView(const Rect& worldBounds);
+  void SetPass(Pass pass) { m_state.pass = pass; }
+
+  // For groups. Both nest.
+
+  void PushClip(const Rect& worldBounds);
+  void PopClip();
+  void PushOpacity(float opacity);
+  void PopOpacity();
+
+  // For renderers.
+
+  void AddTriangles(const Brush& brush, const Affine& toWorld, std::span<const Vertex> vertices,
+                    std::span<const uint16_t> indices);
+  void AddQuad(const Brush& brush, const Affine& toWorld, const Rect& rect, const Rect& uv);
+  // The whole sprite, stretched over the rectangle.
+  void AddSprite(const Sprite& sprite, const Affine& toWorld, const Rect& rect, Color color,
+                 Blend blend = Blend::Normal);
+  // How many screen pixels a world unit covers in this view.
+  float PixelsPerUnit() const;
+
+  // For the host.
+
+  Vec2i ScreenSize() const { return m_screenSize; }
+  Color ClearColor() const { return m_clearColor; }
+  const std::vector<PackedVertex>& Vertices() const { return m_vertices; }
+  const std::vector<uint16_t>& Indices() const { return m_indices; }
+  const std::vector<Batch>& Batches() const { return m_batches; }
+
+ private:
+  Batch& BatchWithRoomFor(size_t vertexCount);
+
+  Vec2i m_screenSize;
+  Color m_clearColor;
+  Rect m_view;
+  Affine m_worldToClip;
+  State m_state;
+  std::vector<std::optional<Rect>> m_outerClips;
+  std::vector<float> m_opacities;
+
+  std::vector<PackedVertex> m_vertices;
+  std::vector<uint16_t> m_indices;
+  std::vector<Batch> m_batches;
+};

@@ -1,0 +1,8 @@
+#include "engine/render/renderer.h"
+
+#include "engine/io/fields.h"
+
+void Renderer::Describe(Fields& field) {
+  field("color", color);
+  field("sortingOrder", sortingOrder);
+}

@@ -1,0 +1,98 @@
+#include "engine/render/scene_drawer.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include "engine/engine.h"
+#include "engine/host.h"
+#include "engine/render/camera.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/scene_object.h"
+
+namespace {
+
+// What one camera shows.
+struct ViewContents {
+  std::vector<const Renderer*> masks;
+  std::vector<const Renderer*> renderers;
+  std::vector<const Overlay*> overlays;
+};
+
+template <class T>
+const T* IfLive(const std::unique_ptr<Component>& component) {
+  return component->IsLive() ? dynamic_cast<const T*>(component.get()) : nullptr;
+}
+
+void Collect(const SceneObject& object, ViewContents& contents) {
+  for (const auto& component : object.Components()) {
+    if (const auto* renderer = IfLive<Renderer>(component)) {
+      (renderer->IsDepthMask() ? contents.masks : contents.renderers).push_back(renderer);
+    }
+  }
+  for (const auto& child : object.Children()) {
+    if (!child->IsActive()) continue;
+    if (const auto* overlay = child->GetComponent<Overlay>()) {
+      contents.overlays.push_back(overlay);
+    } else {
+      Collect(*child, contents);
+    }
+  }
+}
+
+void DrawMasks(const ViewContents& contents, DrawList& list) {
+  list.SetPass(DrawList::Pass::DepthMask);
+  for (const Renderer* mask : contents.masks) mask->Draw(list);
+  list.SetPass(DrawList::Pass::Color);
+}
+
+void DrawWorld(const Camera& camera, ViewContents& contents, DrawList& list) {
+  auto& renderers = contents.renderers;
+  std::ranges::stable_sort(renderers, {}, [](const Renderer* renderer) {
+    return std::tuple(renderer->sortingOrder, -renderer->Object().Position().z);
+  });
+
+  list.BeginView(camera.ViewBounds());
+  auto next = renderers.begin();
+  for (; next != renderers.end() && (*next)->sortingOrder < 0; ++next) (*next)->Draw(list);
+  DrawMasks(contents, list);
+  for (; next != renderers.end(); ++next) (*next)->Draw(list);
+}
+
+void DrawInHierarchyOrder(const SceneObject& object, DrawList& list) {
+  std::vector<const DrawGroup*> groups;
+  for (const auto& component : object.Components()) {
+    if (const auto* group = IfLive<DrawGroup>(component)) groups.push_back(group);
+  }
+
+  for (const DrawGroup* group : groups) group->Begin(list);
+  for (const auto& component : object.Components()) {
+    const auto* renderer = IfLive<Renderer>(component);
+    if (renderer && !renderer->IsDepthMask()) renderer->Draw(list);
+  }
+  for (const auto& child : object.Children()) {
+    if (child->IsActive()) DrawInHierarchyOrder(*child, list);
+  }
+  for (const DrawGroup* group : groups) group->End(list);
+}
+
+void DrawOverlay(const Overlay& overlay, DrawList& list) {
+  ViewContents contents;
+  Collect(overlay.Object(), contents);
+
+  list.BeginView(overlay.GetCamera().ViewBounds());
+  DrawMasks(contents, list);
+  DrawInHierarchyOrder(overlay.Object(), list);
+}
+
+}  // namespace
+
+void DrawScene(const SceneObject& top, DrawList& list) {
+  const Camera* camera = Camera::Main();
+  list.Reset(TheEngine().GetHost().ScreenSize(), camera ? camera->clearColor : kBlack);
+
+  ViewContents world;
+  Collect(top, world);
+  if (camera) DrawWorld(*camera, world, list);
+  for (const Overlay* overlay : world.overlays) DrawOverlay(*overlay, list);
+}
