@@ -2,18 +2,10 @@
 // for the pixels when it first meets a texture, so a run without drawing never decodes any.
 #pragma once
 
-#include <cstdint>
 #include <memory>
-#include <vector>
 
+#include "engine/base/bitmap.h"
 #include "engine/base/handle.h"
-#include "engine/base/math.h"
-
-// Four bytes a pixel (red, green, blue, alpha), top row first.
-struct Bitmap {
-  Vec2i size;
-  std::vector<uint8_t> pixels;
-};
 
 class Texture : public Tracked {
  public:
