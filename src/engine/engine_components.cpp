@@ -1,11 +1,12 @@
 #include "engine/engine_components.h"
 
 #include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/component_types.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 
 void AddEngineComponents(ComponentTypes& types) {
-  types.Add<Camera>();
+  types.Add<Camera, Overlay, SpriteRenderer>();
   types.Add<Canvas, RectTransform>();
 }

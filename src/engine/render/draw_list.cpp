@@ -1,5 +1,6 @@
 #include "engine/render/draw_list.h"
 
+#include <array>
 #include <cassert>
 
 #include "engine/render/sprite.h"
@@ -14,6 +15,25 @@ void PackColor(Color color, Blend blend, uint8_t (&packed)[4]) {
   color = glm::clamp(color, 0.f, 1.f);
   const Color premultiplied(Vec3(color) * color.a, blend == Blend::Additive ? 0 : color.a);
   for (int i = 0; i < 4; ++i) packed[i] = static_cast<uint8_t>(premultiplied[i] * 255 + 0.5f);
+}
+
+// The four lines that cut one axis of a nine-slice picture: where they lie, and what they show.
+struct Cuts {
+  std::array<float, 4> positions;
+  std::array<float, 4> uvs;
+};
+
+Cuts CutAxis(const Sprite& sprite, const Rect& rect, float borderScale, int axis) {
+  const float low = Vec2(sprite.border.left, sprite.border.bottom)[axis];
+  const float high = Vec2(sprite.border.right, sprite.border.top)[axis];
+  const auto cut = [&](const Rect& whole, float scale) {
+    const float from = whole.min[axis];
+    const float to = whole.max[axis];
+    return std::array{from, from + low * scale, to - high * scale, to};
+  };
+  const float fittingScale = low + high > 0 ? rect.Size()[axis] / (low + high) : 0;
+  return {cut(rect, std::min(borderScale, fittingScale)),
+          cut(sprite.uv, sprite.uv.Size()[axis] / sprite.size[axis])};
 }
 
 }  // namespace
@@ -81,6 +101,8 @@ void DrawList::AddTriangles(const Brush& brush, const Affine& toWorld,
 void DrawList::AddQuad(const Brush& brush, const Affine& toWorld, const Rect& rect,
                        const Rect& uv) {
   static constexpr uint16_t kIndices[] = {0, 1, 2, 2, 1, 3};
+  if (toWorld.MapBounds(rect).Intersection(m_view).IsEmpty()) return;
+
   const Vertex corners[] = {{{rect.min, 0}, uv.min},
                             {{rect.max.x, rect.min.y, 0}, {uv.max.x, uv.min.y}},
                             {{rect.min.x, rect.max.y, 0}, {uv.min.x, uv.max.y}},
@@ -91,6 +113,22 @@ void DrawList::AddQuad(const Brush& brush, const Affine& toWorld, const Rect& re
 void DrawList::AddSprite(const Sprite& sprite, const Affine& toWorld, const Rect& rect, Color color,
                          Blend blend) {
   AddQuad({sprite.texture, color, blend}, toWorld, rect, sprite.uv);
+}
+
+void DrawList::AddSlicedSprite(const Sprite& sprite, const Affine& toWorld, const Rect& rect,
+                               float borderScale, Color color, Blend blend) {
+  const Cuts x = CutAxis(sprite, rect, borderScale, 0);
+  const Cuts y = CutAxis(sprite, rect, borderScale, 1);
+  for (int row = 0; row < 3; ++row) {
+    for (int column = 0; column < 3; ++column) {
+      const auto cell = [&](const auto& xs, const auto& ys) {
+        return Rect{{xs[column], ys[row]}, {xs[column + 1], ys[row + 1]}};
+      };
+      const Rect slice = cell(x.positions, y.positions);
+      if (slice.IsEmpty()) continue;
+      AddQuad({sprite.texture, color, blend}, toWorld, slice, cell(x.uvs, y.uvs));
+    }
+  }
 }
 
 float DrawList::PixelsPerUnit() const {

@@ -82,6 +82,10 @@ class DrawList {
   // The whole sprite, stretched over the rectangle.
   void AddSprite(const Sprite& sprite, const Affine& toWorld, const Rect& rect, Color color,
                  Blend blend = Blend::Normal);
+  // As AddSprite, but the sprite's border keeps its size: `borderScale` local units for each art
+  // unit. In a rectangle too small for them, opposite margins shrink until they meet.
+  void AddSlicedSprite(const Sprite& sprite, const Affine& toWorld, const Rect& rect,
+                       float borderScale, Color color, Blend blend = Blend::Normal);
   // How many screen pixels a world unit covers in this view.
   float PixelsPerUnit() const;
 

@@ -1,0 +1,146 @@
+#include "host/desktop/gl_painter.h"
+
+#include <cstddef>
+
+#include <GLES2/gl2.h>
+#include <SDL_video.h>
+
+#include "engine/render/draw_list.h"
+#include "host/desktop/gl_program.h"
+#include "host/desktop/gl_textures.h"
+
+namespace {
+
+using PackedVertex = DrawList::PackedVertex;
+
+void SetCapability(GLenum capability, bool isOn) {
+  isOn ? glEnable(capability) : glDisable(capability);
+}
+
+template <class T>
+void Upload(GLenum target, const std::vector<T>& data) {
+  glBufferData(target, static_cast<GLsizeiptr>(data.size() * sizeof(T)), data.data(),
+               GL_STREAM_DRAW);
+}
+
+// OpenGL ES 2 has no base vertex, so the attributes move instead.
+void PointAttributesAt(size_t firstVertex) {
+  const auto point = [&](GLuint attribute, GLint count, GLenum type, size_t offset) {
+    glEnableVertexAttribArray(attribute);
+    glVertexAttribPointer(attribute, count, type, type != GL_FLOAT, sizeof(PackedVertex),
+                          reinterpret_cast<void*>(firstVertex * sizeof(PackedVertex) + offset));
+  };
+  point(GlProgram::kPosition, 3, GL_FLOAT, offsetof(PackedVertex, position));
+  point(GlProgram::kUv, 2, GL_FLOAT, offsetof(PackedVertex, uv));
+  point(GlProgram::kColor, 4, GL_UNSIGNED_BYTE, offsetof(PackedVertex, color));
+}
+
+void SetClip(const std::optional<Rect>& clip) {
+  SetCapability(GL_SCISSOR_TEST, clip.has_value());
+  if (!clip) return;
+  const Vec2i corner = clip->min;
+  const Vec2i size = clip->Size();
+  glScissor(corner.x, corner.y, size.x, size.y);
+}
+
+void SetWritesColor(bool writes) {
+  glColorMask(writes, writes, writes, writes);
+  glDepthMask(!writes);
+}
+
+void ClearColor(Color color) {
+  SetClip(std::nullopt);
+  SetWritesColor(true);
+  glClearColor(color.r, color.g, color.b, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void ClearDepth() {
+  SetClip(std::nullopt);
+  SetWritesColor(false);
+  glClear(GL_DEPTH_BUFFER_BIT);
+}
+
+}  // namespace
+
+class GlPainter::Device {
+ public:
+  Device() {
+    glGenBuffers(1, &m_vertexBuffer);
+    glGenBuffers(1, &m_indexBuffer);
+    glBindBuffer(GL_ARRAY_BUFFER, m_vertexBuffer);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_indexBuffer);
+    glDisable(GL_DITHER);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthFunc(GL_LEQUAL);
+  }
+
+  ~Device() {
+    glDeleteBuffers(1, &m_vertexBuffer);
+    glDeleteBuffers(1, &m_indexBuffer);
+  }
+
+  void Paint(const DrawList& list) {
+    glViewport(0, 0, list.ScreenSize().x, list.ScreenSize().y);
+    ClearColor(list.ClearColor());
+    Upload(GL_ARRAY_BUFFER, list.Vertices());
+    Upload(GL_ELEMENT_ARRAY_BUFFER, list.Indices());
+
+    m_maskedView.reset();
+    for (const DrawList::Batch& batch : list.Batches()) Draw(batch);
+    m_textures.EndFrame();
+  }
+
+ private:
+  void Draw(const DrawList::Batch& batch) {
+    SetDepth(batch.state);
+    SetClip(batch.state.clip);
+    SetShading(batch.state);
+    PointAttributesAt(batch.firstVertex);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_SHORT,
+                   reinterpret_cast<void*>(batch.firstIndex * sizeof(uint16_t)));
+  }
+
+  // A view pays for the depth buffer only from its first mask on.
+  void SetDepth(const DrawList::State& state) {
+    const bool isMask = state.pass == DrawList::Pass::DepthMask;
+    if (isMask && m_maskedView != state.view) {
+      ClearDepth();
+      m_maskedView = state.view;
+    }
+    SetCapability(GL_DEPTH_TEST, m_maskedView == state.view);
+    SetWritesColor(!isMask);
+  }
+
+  void SetShading(const DrawList::State& state) {
+    if (state.texture) m_textures.Bind(*state.texture);
+    (state.texture ? m_textured : m_plain).Use();
+  }
+
+  GlProgram m_plain{/*isTextured=*/false};
+  GlProgram m_textured{/*isTextured=*/true};
+  GlTextures m_textures;
+  GLuint m_vertexBuffer = 0;
+  GLuint m_indexBuffer = 0;
+  // The view whose masks the depth buffer holds.
+  std::optional<int> m_maskedView;
+};
+
+void SetGlAttributesForPainter() {
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
+    SDL_GL_SetAttribute(channel, 8);
+  }
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 16);
+}
+
+GlPainter::GlPainter() : m_device(std::make_unique<Device>()) {}
+
+GlPainter::~GlPainter() = default;
+
+void GlPainter::Paint(const DrawList& list) {
+  m_device->Paint(list);
+}

@@ -1,0 +1,53 @@
+#include "host/desktop/gl_textures.h"
+
+#include <algorithm>
+
+#include <GLES2/gl2.h>
+
+#include "engine/scene/clock.h"
+
+namespace {
+
+// Decoding an atlas again costs a visible hitch, so it has to outlast a stage or two.
+constexpr int kIdleFrameLimit = 10 * 60 * Clock::kTicksPerSecond;
+
+void UploadToBound(const Bitmap& bitmap) {
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, bitmap.size.x, bitmap.size.y, 0, GL_RGBA,
+               GL_UNSIGNED_BYTE, bitmap.pixels.data());
+}
+
+}  // namespace
+
+GlTextures::Copy::Copy(const Texture& texture) : source(&texture), revision(texture.Revision()) {
+  const auto bitmap = texture.Pixels();
+  glGenTextures(1, &name);
+  glBindTexture(GL_TEXTURE_2D, name);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  UploadToBound(*bitmap);
+}
+
+GlTextures::Copy::~Copy() {
+  glDeleteTextures(1, &name);
+}
+
+void GlTextures::Bind(const Texture& texture) {
+  const auto known =
+      std::ranges::find_if(m_copies, [&](const Copy& copy) { return copy.source == &texture; });
+  Copy& copy = known == m_copies.end() ? m_copies.emplace_back(texture) : *known;
+  copy.lastUsedFrame = m_frame;
+  glBindTexture(GL_TEXTURE_2D, copy.name);
+  if (copy.revision != texture.Revision()) {
+    UploadToBound(*texture.Pixels());
+    copy.revision = texture.Revision();
+  }
+}
+
+void GlTextures::EndFrame() {
+  ++m_frame;
+  m_copies.remove_if([&](const Copy& copy) {
+    return !copy.source || m_frame - copy.lastUsedFrame > kIdleFrameLimit;
+  });
+}

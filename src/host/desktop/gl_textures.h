@@ -1,0 +1,32 @@
+// The graphics card's copies of the engine's textures. A copy is made when its texture is first
+// drawn or has changed, and goes when the texture does or has long been out of use.
+#pragma once
+
+#include <cstdint>
+#include <list>
+
+#include "engine/render/texture.h"
+
+class GlTextures {
+ public:
+  // To the active texture unit.
+  void Bind(const Texture& texture);
+  void EndFrame();
+
+ private:
+  struct Copy {
+    explicit Copy(const Texture& texture);
+    ~Copy();
+    Copy(const Copy&) = delete;
+    Copy& operator=(const Copy&) = delete;
+
+    // A handle, since a new texture may take a dead one's address.
+    Handle<const Texture> source;
+    unsigned name = 0;
+    int revision = 0;
+    int64_t lastUsedFrame = 0;
+  };
+
+  std::list<Copy> m_copies;
+  int64_t m_frame = 0;
+};
