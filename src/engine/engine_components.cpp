@@ -1,5 +1,6 @@
 #include "engine/engine_components.h"
 
+#include "engine/particles/particle_system.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/component_types.h"
@@ -8,5 +9,6 @@
 
 void AddEngineComponents(ComponentTypes& types) {
   types.Add<Camera, Overlay, SpriteRenderer>();
+  types.Add<ParticleSystem>();
   types.Add<Canvas, RectTransform>();
 }

@@ -1,0 +1,59 @@
+// One particle's whole life. Nothing is stepped: where it is and how it looks are functions of its
+// birth and its age, worked out only when somebody looks.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/base/math.h"
+
+struct ParticleSettings;
+struct Sprite;
+
+// All that is kept of a particle.
+struct ParticleBirth {
+  double DeathTime() const { return time + lifetime; }
+
+  double time = 0;
+  float lifetime = 0;
+  float heading = 0;  // A fraction of the system's angle.
+  uint64_t seed = 0;  // Settles all else that is left to chance.
+  Color color;
+  Affine emitter;
+};
+
+// A particle at one moment, in the world.
+struct Particle {
+  Vec3 position;
+  Vec2 size;
+  float rotation = 0;
+  Color color;
+  const Sprite* sprite = nullptr;
+};
+
+class ParticleLife {
+ public:
+  // `space` maps the particle's own space into the world. The settings must outlive this.
+  ParticleLife(const ParticleSettings& settings, const ParticleBirth& birth, const Affine& space,
+               Vec2 shapeScale);
+
+  Vec3 PositionAt(float age) const;
+  Particle At(float age) const;
+
+ private:
+  Vec2 VelocityAt(float age) const;
+  const Sprite* SpriteAt(float lifeFraction) const;
+
+  const ParticleSettings& m_settings;
+  float m_lifetime;
+  float m_scale;
+  Vec3 m_start;
+  Vec2 m_velocity;
+  Vec2 m_gravity;
+  float m_size;
+  float m_rotation;
+  float m_spin;
+  float m_tumble;
+  float m_tilt;
+  int m_frame;
+  Color m_color;
+};

@@ -1,0 +1,74 @@
+// Emits and draws small sprites, in the world or on a canvas; particle_settings.h lists its fields.
+// A tick pays for births only, so living particles and stopped systems cost nothing until they are
+// drawn. Births happen at the end of a tick: a system may be played first, then placed and tinted.
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "engine/particles/particle_life.h"
+#include "engine/particles/particle_settings.h"
+#include "engine/render/renderer.h"
+
+class ParticleSystem : public Renderer {
+ public:
+  // These four include the systems on all objects below. A system that is switched off does not
+  // play, and has no particles.
+
+  // From the start, also when it is playing. Emitting is a routine, and ends with its scope.
+  void Play();
+  // No more are born; those alive live on.
+  void Stop();
+  // Removes those alive.
+  void Clear();
+  // Some are alive or yet to be born.
+  bool IsPlaying() const;
+
+  // From Play until the last particle can have died: delay, duration and the longest lifetime.
+  float PlayTime() const;
+
+  // Particles keep the colour that they were born with.
+  Color StartColor() const { return m_settings.startColor; }
+  void SetStartColor(Color startColor) { m_settings.startColor = startColor; }
+  // Does nothing to a system without trails.
+  void SetTrailColor(Color trailColor);
+  // As a fraction of the sheet. A range stops short of the frame at its upper end.
+  void SetFrame(FloatRange frame) { m_settings.frame = frame; }
+  // Stretches the box and the radius, but not the particles or their speed.
+  void SetShapeScale(Vec2 scale) { m_shapeScale = scale; }
+
+  // Another renderer can draw an altered copy of the living particles, such as their shadow.
+  std::vector<Particle> Particles() const;
+  void DrawParticles(DrawList& list, std::span<const Particle> particles, Blend blend) const;
+
+  void Draw(DrawList& list) const override;
+  void Describe(Fields& field) override;
+
+ private:
+  void OnEnable() override;
+  void OnDisable() override;
+
+  void Restart();
+  void RemoveAll();
+  bool IsPlayingItself() const;
+
+  Routine Co_Emit();
+  double FlowTime(int64_t index) const;
+  double BurstTime(int64_t index) const;
+  void EmitBurst(int64_t index, double time);
+  bool MakeRoom(double time);
+  void Emit(double time, float heading);
+
+  ParticleLife LifeOf(const ParticleBirth& birth) const;
+  void DrawTrail(DrawList& list, const ParticleLife& life, float age) const;
+
+  ParticleSettings m_settings;
+  Vec2 m_shapeScale{1};
+  RoutineHandle m_emission;
+  Vec3 m_previousPosition;
+
+  // The dead stay in the list until their room is needed.
+  std::vector<ParticleBirth> m_births;
+  double m_firstDeath = 0;
+  double m_lastDeath = 0;
+};

@@ -1,0 +1,76 @@
+#include <algorithm>
+#include <array>
+
+#include "engine/particles/particle_system.h"
+#include "engine/render/sprite.h"
+#include "engine/render/strip.h"
+#include "engine/scene/scene_object.h"
+
+namespace {
+
+constexpr int kTrailSegments = 8;
+
+template <class Visit>
+void ForEachLiving(const std::vector<ParticleBirth>& births, const Visit& visit) {
+  const double now = Clock::Now();
+  for (const ParticleBirth& birth : births) {
+    if (now < birth.DeathTime()) visit(birth, static_cast<float>(now - birth.time));
+  }
+}
+
+}  // namespace
+
+ParticleLife ParticleSystem::LifeOf(const ParticleBirth& birth) const {
+  const bool isLocal = m_settings.space == ParticleSpace::Local;
+  return {m_settings, birth, isLocal ? Object().LocalToWorld() : birth.emitter, m_shapeScale};
+}
+
+std::vector<Particle> ParticleSystem::Particles() const {
+  std::vector<Particle> particles;
+  particles.reserve(m_births.size());
+  ForEachLiving(m_births, [&](const ParticleBirth& birth, float age) {
+    particles.push_back(LifeOf(birth).At(age));
+  });
+  return particles;
+}
+
+void ParticleSystem::Draw(DrawList& list) const {
+  if (Clock::Now() >= m_lastDeath) return;
+  if (m_settings.trail) {
+    ForEachLiving(m_births, [&](const ParticleBirth& birth, float age) {
+      DrawTrail(list, LifeOf(birth), age);
+    });
+  }
+  DrawParticles(list, Particles(), m_settings.blend);
+}
+
+void ParticleSystem::DrawParticles(DrawList& list, std::span<const Particle> particles,
+                                   Blend blend) const {
+  for (const auto& [position, size, rotation, tint, sprite] : particles) {
+    const float angle = glm::radians(rotation);
+    const Vec2 along(std::cos(angle), std::sin(angle));
+    const Affine toWorld{along, {-along.y, along.x}, 1, position};
+    if (sprite) {
+      list.AddSprite(*sprite, toWorld, Rect::AroundPivot(size, sprite->pivot), tint * color, blend);
+    } else {
+      list.AddQuad({nullptr, tint * color, blend}, toWorld, Rect::AroundPivot(size), {});
+    }
+  }
+}
+
+void ParticleSystem::DrawTrail(DrawList& list, const ParticleLife& life, float age) const {
+  const ParticleTrail& trail = *m_settings.trail;
+  const Particle head = life.At(age);
+  const Color tint = trail.color ? *trail.color * WithAlpha(kWhite, head.color.a) : head.color;
+  const float width = std::abs(head.size.y) * trail.width;
+  const float tailAge = std::max(0.f, age - trail.time);
+
+  std::array<StripPoint, kTrailSegments + 1> points;
+  for (int i = 0; i <= kTrailSegments; ++i) {
+    const float towardHead = static_cast<float>(i) / kTrailSegments;
+    points[i] = {life.PositionAt(glm::mix(tailAge, age, towardHead)), width * towardHead,
+                 WithAlpha(kWhite, towardHead)};
+  }
+  const Brush brush{trail.sprite ? trail.sprite->texture : nullptr, tint * color, m_settings.blend};
+  DrawStrip(list, brush, trail.sprite ? trail.sprite->uv : Rect{}, points);
+}
