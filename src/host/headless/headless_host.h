@@ -2,6 +2,10 @@
 // soak runs use it, and say themselves what kind of machine it is.
 #pragma once
 
+#include <memory>
+#include <vector>
+
+#include "engine/audio/audio_device.h"
 #include "engine/host.h"
 
 class Engine;
@@ -12,15 +16,27 @@ class HeadlessHost : public Host {
   void Step(Engine& engine, int ticks = 1);
 
   Vec2i ScreenSize() const override { return screenSize; }
+  Resolution DisplayResolution() const override { return displayResolution; }
+  void RequestScreen(const ScreenRequest& request) override { screenRequest = request; }
+  AudioDevice& Audio() override { return *audio; }
   std::chrono::system_clock::time_point UtcNow() const override { return utcNow; }
   std::chrono::seconds UtcOffset() const override { return utcOffset; }
   std::string SystemLanguage() const override { return systemLanguage; }
   bool IsNetworkReachable() const override { return isNetworkReachable; }
+  SystemInfo Info() const override { return info; }
+  void OpenUrl(const std::string& url) override { openedUrls.push_back(url); }
 
   Vec2i screenSize{720, 1280};
+  Resolution displayResolution{720, 1280, 60};
+  std::unique_ptr<AudioDevice> audio = std::make_unique<AudioDevice>();
   std::chrono::system_clock::time_point utcNow =
       std::chrono::sys_days(std::chrono::year(2025) / 6 / 16) + std::chrono::hours(9);
   std::chrono::seconds utcOffset{0};
   std::string systemLanguage = "en";
   bool isNetworkReachable = false;
+  SystemInfo info{.deviceModel = "Headless", .operatingSystem = "None", .graphicsVersion = "None"};
+
+  // What the game has asked for.
+  ScreenRequest screenRequest;
+  std::vector<std::string> openedUrls;
 };
