@@ -3,14 +3,19 @@
 #include "engine/audio/audio_source.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/camera.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/sprite_mask.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/render/trail_renderer.h"
 #include "engine/scene/component_types.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 
 void AddEngineComponents(ComponentTypes& types) {
   types.Add<AudioSource>();
-  types.Add<Camera, Overlay, SpriteRenderer>();
   types.Add<ParticleSystem>();
+  types.Add<Camera, Overlay>();
+  types.Add<LineRenderer, MeshRenderer, SpriteMask, SpriteRenderer, TrailRenderer>();
   types.Add<Canvas, RectTransform>();
 }

@@ -1,5 +1,8 @@
 #include "engine/render/camera.h"
-#include "engine/render/sprite_renderer.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/sprite_mask.h"
+#include "host/desktop/offscreen_screen.h"
 #include "support/engine_test.h"
 #include "support/screenshot.h"
 
@@ -8,35 +11,246 @@ namespace {
 const Color kRed{1, 0, 0, 1};
 const Color kGreen{0, 1, 0, 1};
 const Color kBlue{0, 0, 1, 1};
+const Color kClear{0};
+
+// A square of four colours, named row by row from the top.
+class QuarteredTexture : public Texture {
+ public:
+  explicit QuarteredTexture(const std::array<Color, 4>& quarters) : m_quarters(quarters) {}
+
+  void Fill(Color color) {
+    m_quarters.fill(color);
+    ++m_revision;
+  }
+
+  std::shared_ptr<const Bitmap> Pixels() const override {
+    constexpr int kHalf = 32;
+    Bitmap bitmap{Vec2i(2 * kHalf), {}};
+    for (int y = 0; y < bitmap.size.y; ++y) {
+      for (int x = 0; x < bitmap.size.x; ++x) {
+        const glm::vec<4, uint8_t> bytes = m_quarters[y / kHalf * 2 + x / kHalf] * 255.f;
+        bitmap.pixels.insert(bitmap.pixels.end(), {bytes.r, bytes.g, bytes.b, bytes.a});
+      }
+    }
+    return std::make_shared<Bitmap>(bitmap);
+  }
+  int Revision() const override { return m_revision; }
+
+ private:
+  std::array<Color, 4> m_quarters;
+  int m_revision = 0;
+};
+
+class HalfFadedWindow : public DrawGroup {
+ public:
+  explicit HalfFadedWindow(Rect bounds) : m_bounds(bounds) {}
+
+  void Begin(DrawList& list) const override {
+    list.PushClip(m_bounds);
+    list.PushOpacity(0.5f);
+  }
+  void End(DrawList& list) const override {
+    list.PopOpacity();
+    list.PopClip();
+  }
+
+ private:
+  Rect m_bounds;
+};
 
 // The camera shows the world from -5 to 5 both ways, and each sprite is a square of one unit.
 class DrawingTest : public EngineTest {
  protected:
   DrawingTest() {
-    host.screenSize = {200, 200};
+    host.screenSize = screenSize;
     AddSprite("red", Vec2(100), kRed);
     AddSprite("green", Vec2(100), kGreen);
     AddSprite("blue", Vec2(100), kBlue);
+    resources.Add("quarters", SpriteOf(quarters));
     Build(R"({"Camera": {"main": true}})");
+  }
+
+  static Sprite SpriteOf(const Texture& texture) {
+    Sprite sprite;
+    sprite.texture = &texture;
+    sprite.uv = {{0, 1}, {1, 0}};
+    sprite.size = Vec2(100);
+    return sprite;
+  }
+
+  SceneObject& AddOverlay() { return Build(R"({"Camera": {}, "Overlay": {"camera": "."}})"); }
+
+  void AddDepthMask(const Rect& rect, SceneObject& parent) {
+    SceneObject& object = Build(R"({"MeshRenderer": {"isDepthMask": true}})", parent);
+    object.GetComponent<MeshRenderer>()->SetMesh(Mesh::Quad(rect, -1));
+  }
+
+  // One screen for the whole test, so that what a frame leaves behind shows in the next.
+  void Paint() {
+    engine.Draw(list);
+    picture = screen.Paint(list);
   }
 
   Color At(float x, float y) const {
     return PixelAt(picture, Camera::Main()->WorldToScreen({x, y, 0}));
   }
 
+  const Vec2i screenSize{200, 200};
+  QuarteredTexture quarters{{kRed, kGreen, kBlue, kClear}};
+  OffscreenScreen screen{screenSize};
+  DrawList list;
   Bitmap picture;
 };
 
 TEST_F(DrawingTest, TheWorldIsSortedByOrderThenFromFarToNear) {
   Build(R"({"position": [0, 0, -1], "SpriteRenderer": {"sprite": "red"}})");
   Build(R"({"position": [0, 0, 1], "SpriteRenderer": {"sprite": "green", "size": 3}})");
-  Build(R"({"position": [1, 1, 9], "SpriteRenderer": {"sprite": "blue", "sortingOrder": 1}})");
-  picture = Screenshot(engine);
+  Build(R"({"position": [1, 1, 99], "SpriteRenderer": {"sprite": "blue", "sortingOrder": 1}})");
+  Paint();
 
   EXPECT_THAT(At(0, 0), IsColor(kRed));
   EXPECT_THAT(At(1, -1), IsColor(kGreen));
   EXPECT_THAT(At(1, 1), IsColor(kBlue));
   EXPECT_THAT(At(3, 3), IsColor(kBlack));
+}
+
+TEST_F(DrawingTest, ADepthMaskHidesWhatIsBehindItButNotTheBackground) {
+  Build(R"({"position": [0, 0, 9],
+            "SpriteRenderer": {"sprite": "blue", "size": 10, "sortingOrder": -1}})");
+  Build(R"({"SpriteRenderer": {"sprite": "red", "size": 4}})");
+  Build(R"({"position": [1, 1, -2], "SpriteRenderer": {"sprite": "green"}})");
+  AddDepthMask({{0, -3}, {3, 3}}, Root());
+  Paint();
+
+  EXPECT_THAT(At(-1, -1), IsColor(kRed));
+  EXPECT_THAT(At(1, -1), IsColor(kBlue));
+  EXPECT_THAT(At(1, 1), IsColor(kGreen));
+
+  Root().Children().back()->SetLocalPosition({-3, 0, 0});
+  Paint();
+  EXPECT_THAT(At(-1, -1), IsColor(kBlue));
+  EXPECT_THAT(At(1, -1), IsColor(kRed));
+}
+
+TEST_F(DrawingTest, AnOverlayCoversTheWorldInHierarchyOrderAndHasMasksOfItsOwn) {
+  SceneObject& overlay = AddOverlay();
+  Build(R"({"SpriteRenderer": {"sprite": "green", "size": 8}})", overlay);
+  Build(R"({"position": [0, 0, 5], "SpriteRenderer": {"sprite": "blue"}})", overlay);
+  AddDepthMask({{1, 1}, {3, 3}}, overlay);
+  Build(R"({"position": [0, 0, -9], "SpriteRenderer": {"sprite": "red", "size": 10}})");
+  AddDepthMask({{-3, -3}, {-1, -1}}, Root());
+  Paint();
+
+  EXPECT_THAT(At(0, 0), IsColor(kBlue));
+  EXPECT_THAT(At(2, 2), IsColor(kRed));
+  EXPECT_THAT(At(-2, -2), IsColor(kGreen));
+}
+
+TEST_F(DrawingTest, ClipsAndFadesNestAndEndWithTheirObject) {
+  SceneObject& overlay = AddOverlay();
+  SceneObject& outer = overlay.AddChild("Outer");
+  outer.AddComponent<HalfFadedWindow>(Rect{{-4, 0}, {2, 4}});
+  Build(R"({"SpriteRenderer": {"sprite": "red", "size": 10}})", outer)
+      .AddComponent<HalfFadedWindow>(Rect{{0, -4}, {4, 4}});
+  Build(R"({"position": [-3, -3], "SpriteRenderer": {"sprite": "green"}})", overlay);
+  Paint();
+
+  EXPECT_THAT(At(1, 1), IsColor(Color(0.25f, 0, 0, 1)));
+  for (const Vec2& outside : {Vec2(-1, 1), Vec2(3, 1), Vec2(1, -1)}) {
+    EXPECT_THAT(At(outside.x, outside.y), IsColor(kBlack));
+  }
+  EXPECT_THAT(At(-3, -3), IsColor(kGreen));
+}
+
+TEST_F(DrawingTest, NormalBlendingCoversAndAdditiveBlendingLightens) {
+  Build(R"({"SpriteRenderer": {"sprite": "red", "size": 10}})");
+  Build(R"({"position": [-2, 0], "SpriteRenderer": {"sprite": "green", "color": "#ffffff80"}})");
+  Build(R"({"position": [2, 0],
+            "SpriteRenderer": {"sprite": "green", "color": "#ffffff80", "blend": "Additive"}})");
+  Paint();
+
+  EXPECT_THAT(At(-2, 0), IsColor(Color(0.5f, 0.5f, 0, 1)));
+  EXPECT_THAT(At(2, 0), IsColor(Color(1, 0.5f, 0, 1)));
+}
+
+TEST_F(DrawingTest, SpritesStandUprightUnlessFlipped) {
+  Build(R"({"position": [-2, 0], "SpriteRenderer": {"sprite": "quarters"}})");
+  Build(R"({"position": [2, 0], "SpriteRenderer": {"sprite": "quarters", "flipX": true}})");
+  Build(R"({"SpriteRenderer": {"sprite": "quarters", "flipY": true}})");
+  Paint();
+
+  EXPECT_THAT(At(-2.25f, 0.25f), IsColor(kRed));
+  EXPECT_THAT(At(1.75f, 0.25f), IsColor(kGreen));
+  EXPECT_THAT(At(-0.25f, 0.25f), IsColor(kBlue));
+}
+
+TEST_F(DrawingTest, ASpriteMaskLetsThroughOnlyItsOpaquePart) {
+  SceneObject& ghost = Build(R"({"children": [
+      {"name": "Shape", "position": [1, 0], "rotation": 90, "scale": 4,
+       "SpriteMask": {"sprite": "quarters"}},
+      {"name": "Shine", "SpriteRenderer": {"sprite": "green", "size": 10, "mask": "../Shape"}},
+      {"name": "Other", "position": [-4, -4], "SpriteRenderer": {"sprite": "red"}}]})");
+  Paint();
+
+  EXPECT_THAT(At(0, 1), IsColor(kGreen));
+  EXPECT_THAT(At(2, -1), IsColor(kGreen));
+  EXPECT_THAT(At(2, 1), IsColor(kBlack)) << "the clear quarter";
+  EXPECT_THAT(At(-2, 1), IsColor(kBlack)) << "beyond the mask";
+  EXPECT_THAT(At(-4, -4), IsColor(kRed));
+
+  ghost.GetComponentInChildren<SpriteMask>()->sprite = nullptr;
+  Paint();
+  EXPECT_THAT(At(0, 1), IsColor(kBlack));
+}
+
+TEST_F(DrawingTest, AMeshRepeatsItsSpriteAlongU) {
+  Mesh band = Mesh::Quad({{-3, -1}, {3, 1}});
+  for (Vertex& vertex : band.vertices) vertex.uv.x = vertex.uv.x * 3 - 0.5f;
+  Build(R"({"MeshRenderer": {"sprite": "quarters"}})").GetComponent<MeshRenderer>()->SetMesh(band);
+  Paint();
+
+  for (const float x : {-1.5f, 0.5f, 2.5f}) {
+    EXPECT_THAT(At(x, 0.5f), IsColor(kRed)) << x;
+    EXPECT_THAT(At(x - 1, 0.5f), IsColor(kGreen)) << x;
+    EXPECT_THAT(At(x, -0.5f), IsColor(kBlue)) << x;
+  }
+}
+
+TEST_F(DrawingTest, ALineShowsOneFrameOfItsSheetAndKeepsItsWidthRoundABend) {
+  SceneObject& bolt = Build(R"({"position": [3, 3], "LineRenderer": {
+      "sprite": "quarters", "width": 1, "textureOffset": [0.5, 0.5], "textureScale": 0.5}})");
+  bolt.GetComponent<LineRenderer>()->points = {{-4, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, -4, 0}};
+  Paint();
+
+  EXPECT_THAT(At(-2, 0), IsColor(kGreen));
+  EXPECT_THAT(At(0.4f, 0.4f), IsColor(kGreen));
+  EXPECT_THAT(At(0.4f, -2), IsColor(kGreen));
+  EXPECT_THAT(At(0.6f, -2), IsColor(kBlack));
+}
+
+TEST_F(DrawingTest, ATextureThatChangesOrIsReplacedIsUploadedAgain) {
+  std::optional<QuarteredTexture> texture(std::array{kRed, kRed, kRed, kRed});
+  resources.Add("changing", SpriteOf(*texture));
+  Build(R"({"SpriteRenderer": {"sprite": "changing"}})");
+  Paint();
+
+  texture.emplace(std::array{kBlue, kBlue, kBlue, kBlue});
+  Paint();
+  EXPECT_THAT(At(0, 0), IsColor(kBlue)) << "another texture at the same address";
+
+  texture->Fill(kGreen);
+  Paint();
+  EXPECT_THAT(At(0, 0), IsColor(kGreen));
+}
+
+TEST_F(DrawingTest, MoreVerticesThanOneBatchCanIndexAreAllDrawn) {
+  const Sprite& sprite = resources.Get<Sprite>("red");
+  engine.Draw(list);
+  for (int i = 0; i < 20'000; ++i) list.AddSprite(sprite, {}, {{0, 0}, Vec2(0.1f)}, kWhite);
+  list.AddSprite(sprite, {}, {{2, 2}, {4, 4}}, kWhite);
+  picture = screen.Paint(list);
+
+  EXPECT_THAT(At(3, 3), IsColor(kRed));
 }
 
 }  // namespace

@@ -56,6 +56,18 @@ void DrawList::BeginView(const Rect& worldBounds) {
   ++m_state.view;
 }
 
+void DrawList::BeginStencil(const Sprite& sprite, const Affine& toWorld, const Rect& rect) {
+  const Affine toClip = m_worldToClip * toWorld;
+  const auto fractionAt = [&](float x, float y) {
+    return (Vec2(toClip.Unmap({x, y, 0})) - rect.min) / rect.Size();
+  };
+  const Vec2 center = fractionAt(0, 0);
+  const Vec2 perX = fractionAt(1, 0) - center;
+  const Vec2 perY = fractionAt(0, 1) - center;
+  m_state.stencil = {
+      sprite.texture, sprite.uv, {perX.x, perY.x, center.x}, {perX.y, perY.y, center.y}};
+}
+
 void DrawList::PushClip(const Rect& worldBounds) {
   const Vec2 scale = Vec2(m_screenSize) / m_view.Size();
   const Rect clip{glm::round((worldBounds.min - m_view.min) * scale),

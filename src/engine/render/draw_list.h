@@ -43,11 +43,23 @@ class DrawList {
     DepthMask,  // Writes depth only.
   };
 
+  // A sprite whose opacity multiplies what is drawn; outside its rectangle nothing shows.
+  struct Stencil {
+    const Texture* texture = nullptr;
+    Rect uv;
+    // From (x, y, 1) in clip space to fractions of the sprite's width and height.
+    Vec3 toAcross;
+    Vec3 toUp;
+
+    bool operator==(const Stencil&) const = default;
+  };
+
   struct State {
     const Texture* texture = nullptr;
     Pass pass = Pass::Color;
     std::optional<Rect> clip;  // In pixels from the lower left corner.
     int view = 0;              // Each view starts with an empty depth buffer.
+    std::optional<Stencil> stencil;
 
     bool operator==(const State&) const = default;
   };
@@ -66,6 +78,9 @@ class DrawList {
   // What follows is seen through a camera that shows this part of the world.
   void BeginView(const Rect& worldBounds);
   void SetPass(Pass pass) { m_state.pass = pass; }
+  // What follows shows only where the sprite, stretched over the rectangle, would be opaque.
+  void BeginStencil(const Sprite& sprite, const Affine& toWorld, const Rect& rect);
+  void EndStencil() { m_state.stencil.reset(); }
 
   // For groups. Both nest.
 

@@ -5,6 +5,7 @@
 #include "engine/scene/component.h"
 
 class DrawList;
+class SpriteMask;
 
 class Renderer : public Component {
  public:
@@ -19,6 +20,8 @@ class Renderer : public Component {
   // In the world, a lower order is drawn first whatever its depth, and one below zero even before
   // the depth masks: that is the background.
   int sortingOrder = 0;
+  // When given, the renderer shows only within this mask.
+  Handle<SpriteMask> mask;
 };
 
 // Wraps the drawing of an object and all below it on a canvas, to clip it or fade it.

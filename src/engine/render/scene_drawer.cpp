@@ -8,6 +8,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/renderer.h"
+#include "engine/render/sprite_mask.h"
 #include "engine/scene/scene_object.h"
 
 namespace {
@@ -40,6 +41,14 @@ void Collect(const SceneObject& object, ViewContents& contents) {
   }
 }
 
+void Draw(const Renderer& renderer, DrawList& list) {
+  if (renderer.mask) {
+    renderer.mask->DrawWithin(renderer, list);
+  } else {
+    renderer.Draw(list);
+  }
+}
+
 void DrawMasks(const ViewContents& contents, DrawList& list) {
   list.SetPass(DrawList::Pass::DepthMask);
   for (const Renderer* mask : contents.masks) mask->Draw(list);
@@ -54,9 +63,9 @@ void DrawWorld(const Camera& camera, ViewContents& contents, DrawList& list) {
 
   list.BeginView(camera.ViewBounds());
   auto next = renderers.begin();
-  for (; next != renderers.end() && (*next)->sortingOrder < 0; ++next) (*next)->Draw(list);
+  for (; next != renderers.end() && (*next)->sortingOrder < 0; ++next) Draw(**next, list);
   DrawMasks(contents, list);
-  for (; next != renderers.end(); ++next) (*next)->Draw(list);
+  for (; next != renderers.end(); ++next) Draw(**next, list);
 }
 
 void DrawInHierarchyOrder(const SceneObject& object, DrawList& list) {
@@ -68,10 +77,10 @@ void DrawInHierarchyOrder(const SceneObject& object, DrawList& list) {
   for (const DrawGroup* group : groups) group->Begin(list);
   for (const auto& component : object.Components()) {
     const auto* renderer = IfLive<Renderer>(component);
-    if (renderer && !renderer->IsDepthMask()) renderer->Draw(list);
+    if (renderer && !renderer->IsDepthMask()) Draw(*renderer, list);
   }
   for (const auto& child : object.Children()) {
-    if (child->IsActive()) DrawInHierarchyOrder(*child, list);
+    if (child->IsActive() && !child->GetComponent<Overlay>()) DrawInHierarchyOrder(*child, list);
   }
   for (const DrawGroup* group : groups) group->End(list);
 }
@@ -83,6 +92,7 @@ void DrawOverlay(const Overlay& overlay, DrawList& list) {
   list.BeginView(overlay.GetCamera().ViewBounds());
   DrawMasks(contents, list);
   DrawInHierarchyOrder(overlay.Object(), list);
+  for (const Overlay* inner : contents.overlays) DrawOverlay(*inner, list);
 }
 
 }  // namespace

@@ -114,12 +114,17 @@ class GlPainter::Device {
   }
 
   void SetShading(const DrawList::State& state) {
-    if (state.texture) m_textures.Bind(*state.texture);
-    (state.texture ? m_textured : m_plain).Use();
+    const GlProgram& program = m_programs[state.texture != nullptr][state.stencil.has_value()];
+    program.Use();
+    if (state.texture) m_textures.Bind(*state.texture, GlProgram::kPictureUnit);
+    if (state.stencil) {
+      m_textures.Bind(*state.stencil->texture, GlProgram::kStencilUnit);
+      program.SetStencil(*state.stencil);
+    }
   }
 
-  GlProgram m_plain{/*isTextured=*/false};
-  GlProgram m_textured{/*isTextured=*/true};
+  // By whether there is a texture, then by whether there is a stencil.
+  GlProgram m_programs[2][2] = {{{false, false}, {false, true}}, {{true, false}, {true, true}}};
   GlTextures m_textures;
   GLuint m_vertexBuffer = 0;
   GLuint m_indexBuffer = 0;

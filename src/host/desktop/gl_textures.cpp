@@ -33,7 +33,8 @@ GlTextures::Copy::~Copy() {
   glDeleteTextures(1, &name);
 }
 
-void GlTextures::Bind(const Texture& texture) {
+void GlTextures::Bind(const Texture& texture, int unit) {
+  glActiveTexture(GL_TEXTURE0 + unit);
   const auto known =
       std::ranges::find_if(m_copies, [&](const Copy& copy) { return copy.source == &texture; });
   Copy& copy = known == m_copies.end() ? m_copies.emplace_back(texture) : *known;

@@ -9,8 +9,7 @@
 
 class GlTextures {
  public:
-  // To the active texture unit.
-  void Bind(const Texture& texture);
+  void Bind(const Texture& texture, int unit);
   void EndFrame();
 
  private:

@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr int kBytesPerPixel = 4;
-
 [[noreturn]] void Fail() {
   throw std::runtime_error(std::string("cannot draw off screen: ") + SDL_GetError());
 }
@@ -35,7 +33,7 @@ struct OffscreenVideo {
 
 void TurnUpsideDown(Bitmap& bitmap) {
   const auto row = [&](int y) {
-    return bitmap.pixels.begin() + y * bitmap.size.x * kBytesPerPixel;
+    return bitmap.pixels.begin() + y * bitmap.size.x * Bitmap::kChannels;
   };
   for (int y = 0; y < bitmap.size.y / 2; ++y) {
     std::swap_ranges(row(y), row(y + 1), row(bitmap.size.y - 1 - y));
@@ -65,7 +63,7 @@ Bitmap OffscreenScreen::Paint(const DrawList& list) {
   assert(list.ScreenSize() == m_size);
   m_surface->painter.Paint(list);
 
-  Bitmap bitmap{m_size, std::vector<uint8_t>(m_size.x * m_size.y * kBytesPerPixel)};
+  Bitmap bitmap{m_size, std::vector<uint8_t>(m_size.x * m_size.y * Bitmap::kChannels)};
   glReadPixels(0, 0, m_size.x, m_size.y, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
   TurnUpsideDown(bitmap);
   return bitmap;
