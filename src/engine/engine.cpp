@@ -30,6 +30,9 @@ Engine::Engine(Host& host, Resources& resources, uint64_t seed)
   assert(!g_engine);
   g_engine = this;
   AddEngineComponents(*m_componentTypes);
+  paused.Connect(*m_input, [this](bool isPaused) {
+    if (isPaused) m_input->Push(FocusLost{});
+  });
 }
 
 Engine::~Engine() {

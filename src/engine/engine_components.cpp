@@ -1,6 +1,7 @@
 #include "engine/engine_components.h"
 
 #include "engine/audio/audio_source.h"
+#include "engine/input/box_collider.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
@@ -9,13 +10,19 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/trail_renderer.h"
 #include "engine/scene/component_types.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_mask.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/toggle.h"
 
 void AddEngineComponents(ComponentTypes& types) {
   types.Add<AudioSource>();
   types.Add<ParticleSystem>();
   types.Add<Camera, Overlay>();
   types.Add<LineRenderer, MeshRenderer, SpriteMask, SpriteRenderer, TrailRenderer>();
-  types.Add<Canvas, RectTransform>();
+  types.Add<Canvas, RectTransform, Image, RectMask, CanvasGroup>();
+  types.Add<BoxCollider, Button, Toggle>();
 }

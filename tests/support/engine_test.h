@@ -11,6 +11,7 @@
 #include "engine/render/texture.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/template.h"
+#include "host/headless/finger.h"
 #include "host/headless/headless_host.h"
 
 // The folder of the packed assets.
@@ -37,6 +38,7 @@ class EngineTest : public testing::Test {
   HeadlessHost host;
   Resources resources{DataFolder()};
   Engine engine{host, resources, /*seed=*/1};
+  Finger finger{host, engine};
 
  private:
   int m_builtCount = 0;

@@ -12,6 +12,7 @@ bool RectTransform::Contains(Vec2 worldPoint) const {
 }
 
 void RectTransform::SetSize(Vec2 size) {
+  FollowAnchors();  // Another component's creation hook may come before this one's.
   m_sizeDelta = size - m_anchorSpan;
   Layout();
 }
@@ -45,7 +46,7 @@ void RectTransform::Describe(Fields& field) {
   field("size", m_sizeDelta);
 }
 
-void RectTransform::Layout() {
+void RectTransform::FollowAnchors() {
   const auto* parent = Object().Parent()->GetComponent<RectTransform>();
   const Rect outer = parent ? parent->LocalRect() : Rect();
   const Rect anchors{outer.PointAt(m_anchorMin), outer.PointAt(m_anchorMax)};
@@ -54,7 +55,10 @@ void RectTransform::Layout() {
   m_anchorPoint = anchors.PointAt(m_pivot);
   m_anchorSpan = anchors.Size();
   SetAnchoredPosition(position);
+}
 
+void RectTransform::Layout() {
+  FollowAnchors();
   for (const auto& child : Object().Children()) {
     if (auto* rect = child->GetComponent<RectTransform>()) rect->Layout();
   }

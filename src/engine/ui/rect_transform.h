@@ -17,6 +17,8 @@ class RectTransform : public Component {
 
   Vec2 Size() const { return m_anchorSpan + m_sizeDelta; }
   void SetSize(Vec2 size);
+  // Whether it was given a size, or stretches.
+  bool HasSize() const { return m_sizeDelta != Vec2(0) || m_anchorMin != m_anchorMax; }
 
   // From the anchor to the pivot.
   Vec2 AnchoredPosition() const;
@@ -31,6 +33,7 @@ class RectTransform : public Component {
  private:
   void OnCreate() override { Layout(); }
   void OnReparent() override { Layout(); }
+  void FollowAnchors();
   void Layout();
 
   Vec2 m_anchorMin{0.5f};
