@@ -1,7 +1,10 @@
 #include "game/game_components.h"
 
 #include "engine/scene/component_types.h"
+#include "game/ui/widgets/color_tweens.h"
+#include "game/ui/widgets/decoration_animations.h"
+#include "game/ui/widgets/placement_tweens.h"
 
 void AddGameComponents(ComponentTypes& types) {
-  types.Add<>();
+  types.Add<DOTweenAlpha, DOTweenColor, DOTweenRotate, DOTweenScale, Rocking, Rotate>();
 }
