@@ -1,5 +1,6 @@
 #include "engine/engine_components.h"
 
+#include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/input/box_collider.h"
 #include "engine/particles/particle_system.h"
@@ -19,6 +20,7 @@
 #include "engine/ui/toggle.h"
 
 void AddEngineComponents(ComponentTypes& types) {
+  types.Add<Animator>();
   types.Add<AudioSource>();
   types.Add<ParticleSystem>();
   types.Add<Camera, Overlay>();

@@ -124,6 +124,10 @@ std::optional<JsonValue> JsonValue::Find(std::string_view name) const {
   return std::nullopt;
 }
 
+const std::string& JsonValue::DocumentName() const {
+  return m_document->Name();
+}
+
 void JsonValue::Fail(std::string_view problem) const {
   std::string place = FindPlace(*m_document->m_root, m_node).value_or("");
   if (place.starts_with('.')) place.erase(0, 1);

@@ -52,6 +52,7 @@ class JsonValue {
   const JsonContext& Context() const { return *m_context; }
   JsonValue In(const JsonContext& context) const { return {*m_node, *m_document, context}; }
 
+  const std::string& DocumentName() const;
   [[noreturn]] void Fail(std::string_view problem) const;
 
  private:

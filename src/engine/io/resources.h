@@ -39,16 +39,22 @@ class Resources {
   // Nothing when there is no such file.
   std::optional<std::string> Read(const std::string& path) const;
 
-  // The record in "<name>.json", read strictly. Most assets' Load is just this.
-  template <Record T>
+  // The record in "<name>.json", read strictly. Most assets' Load is just this. A format with no
+  // fixed fields has a constructor that takes the JsonValue instead.
+  template <class T>
   std::unique_ptr<T> ReadRecord(const std::string& name) {
     const std::string path = name + ".json";
     const auto text = Read(path);
     if (!text) return nullptr;
     const JsonContext context{UnknownFields::Refuse, this};
-    auto record = std::make_unique<T>();
-    ReadJson(JsonDocument(*text, path).Root(context), *record);
-    return record;
+    const JsonDocument document(*text, path);
+    if constexpr (Record<T>) {
+      auto record = std::make_unique<T>();
+      ReadJson(document.Root(context), *record);
+      return record;
+    } else {
+      return std::make_unique<T>(document.Root(context));
+    }
   }
 
   template <Asset T>
