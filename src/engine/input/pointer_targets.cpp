@@ -61,7 +61,7 @@ bool PointerTargets::Target::Contains(Vec2 point) const {
 
 void PointerTargets::GatherWorld(const SceneObject& object, const View* view) {
   if (const auto* overlay = object.GetComponent<Overlay>()) {
-    GatherInterface(object, {WorldToScreen(overlay->GetCamera()), WholeScreen()});
+    GatherOverlay(*overlay);
     return;
   }
   if (auto* box = LiveComponent<BoxCollider>(object); box && view) {
@@ -75,7 +75,15 @@ void PointerTargets::GatherWorld(const SceneObject& object, const View* view) {
   }
 }
 
-void PointerTargets::GatherInterface(const SceneObject& object, View view) {
+// In the order of drawing: an overlay within another lies above all of that one.
+void PointerTargets::GatherOverlay(const Overlay& overlay) {
+  std::vector<const Overlay*> inner;
+  GatherInterface(overlay.Object(), {WorldToScreen(overlay.GetCamera()), WholeScreen()}, inner);
+  for (const Overlay* next : inner) GatherOverlay(*next);
+}
+
+void PointerTargets::GatherInterface(const SceneObject& object, View view,
+                                     std::vector<const Overlay*>& inner) {
   if (const auto* group = LiveComponent<CanvasGroup>(object); group && !group->catchesPointer) {
     return;
   }
@@ -87,6 +95,11 @@ void PointerTargets::GatherInterface(const SceneObject& object, View view) {
                           graphic->GetRect().LocalRect(), view.clip});
   }
   for (const auto& child : object.Children()) {
-    if (child->IsActive()) GatherInterface(*child, view);
+    if (!child->IsActive()) continue;
+    if (const auto* overlay = child->GetComponent<Overlay>()) {
+      inner.push_back(overlay);
+    } else {
+      GatherInterface(*child, view, inner);
+    }
   }
 }

@@ -7,6 +7,7 @@
 #include "engine/base/math.h"
 
 class Component;
+class Overlay;
 class SceneObject;
 
 class PointerTargets {
@@ -37,7 +38,8 @@ class PointerTargets {
   };
 
   void GatherWorld(const SceneObject& object, const View* view);
-  void GatherInterface(const SceneObject& object, View view);
+  void GatherOverlay(const Overlay& overlay);
+  void GatherInterface(const SceneObject& object, View view, std::vector<const Overlay*>& inner);
 
   // Back to front.
   std::vector<Target> m_graphics;

@@ -146,6 +146,16 @@ TEST_F(PointerTest, ABlockerKeepsThePointerFromAButtonEvenWhenItComesMidPress) {
   EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(PointerTest, AnInnerOverlayLiesAboveItsLaterSiblings) {
+  Build(R"({"Camera": {}, "Canvas": {"camera": "."}, "children": [
+    {"name": "Inner", "Overlay": {"camera": ".."}, "Spy": {},
+     "RectTransform": {"size": 100}, "Image": {"catchesPointer": true}},
+    {"name": "Later", "Spy": {},
+     "RectTransform": {"size": 100}, "Image": {"catchesPointer": true}}]})");
+  finger.Press(At(0, 0));
+  EXPECT_THAT(Heard(), ElementsAre("Inner enter", "Inner down"));
+}
+
 TEST_F(PointerTest, WhatIsClippedAwayCatchesNothing) {
   AddButton().SetParent(BuildOnCanvas(R"({"RectTransform": {"size": [40, 200]}, "RectMask": {}})"));
   finger.Tap(At(30, 0));
