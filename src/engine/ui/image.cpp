@@ -30,7 +30,7 @@ void Image::Draw(DrawList& list) const {
   if (!sprite) {
     list.AddQuad({nullptr, color, blend}, toWorld, area, {});
   } else if (HasBorder(*sprite) && !preserveAspect) {
-    list.AddSlicedSprite(*sprite, toWorld, area, borderScale, color, blend);
+    DrawSliced(list, area);
   } else {
     list.AddQuad({sprite->texture, color, blend}, toWorld, area, LeftPart(sprite->uv, fill));
   }
@@ -49,6 +49,17 @@ void Image::Describe(Fields& field) {
 void Image::OnCreate() {
   Graphic::OnCreate();
   if (!GetRect().HasSize()) SetNativeSize();
+}
+
+// A bar too empty for its two ends shrinks in height as well, so that it stays inside its trough.
+void Image::DrawSliced(DrawList& list, Rect area) const {
+  const float ends = (sprite->border.left + sprite->border.right) * borderScale;
+  const float shortest = std::min(ends, GetRect().Size().x);
+  const float shrink = area.Size().x < shortest ? area.Size().x / shortest : 1;
+  const float inset = area.Size().y * (1 - shrink) / 2;
+  area.min.y += inset;
+  area.max.y -= inset;
+  list.AddSlicedSprite(*sprite, Object().LocalToWorld(), area, borderScale * shrink, color, blend);
 }
 
 Rect Image::FullArea() const {

@@ -25,6 +25,7 @@ class Image : public Graphic {
 
  private:
   void OnCreate() override;
+  void DrawSliced(DrawList& list, Rect area) const;
   Rect FullArea() const;
 };
 
