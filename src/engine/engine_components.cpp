@@ -14,7 +14,9 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/grid_view.h"
 #include "engine/ui/image.h"
+#include "engine/ui/line_layout.h"
 #include "engine/ui/rect_mask.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/toggle.h"
@@ -26,5 +28,5 @@ void AddEngineComponents(ComponentTypes& types) {
   types.Add<Camera, Overlay>();
   types.Add<LineRenderer, MeshRenderer, SpriteMask, SpriteRenderer, TrailRenderer>();
   types.Add<Canvas, RectTransform, Image, RectMask, CanvasGroup>();
-  types.Add<BoxCollider, Button, Toggle>();
+  types.Add<BoxCollider, Button, Toggle, LineLayout, ScrollView, GridView>();
 }
