@@ -2,8 +2,12 @@
 
 #include <algorithm>
 
+#include "engine/animation/sprite_holder.h"
+#include "engine/base/names.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 
 namespace {
@@ -19,7 +23,7 @@ Component* FindComponent(const SceneObject& object) {
 // Each of these tells how one value of an object is reached.
 
 struct Position {
-  static constexpr Holder kHolder{FindComponent<RectTransform>};
+  static Holder Where() { return {FindComponent<RectTransform>}; }
   static Vec2 Get(const SceneObject& object, Component* rect) {
     if (rect) return static_cast<RectTransform*>(rect)->AnchoredPosition();
     return object.LocalPosition();
@@ -31,7 +35,7 @@ struct Position {
 };
 
 struct Scale {
-  static constexpr Holder kHolder{};
+  static Holder Where() { return {}; }
   static Vec2 Get(const SceneObject& object, Component*) { return object.LocalScale(); }
   static void Set(SceneObject& object, Component*, Vec2 scale) {
     object.SetLocalScale({scale, object.LocalScale().z});
@@ -39,7 +43,7 @@ struct Scale {
 };
 
 struct Rotation {
-  static constexpr Holder kHolder{};
+  static Holder Where() { return {}; }
   static float Get(const SceneObject& object, Component*) { return object.LocalRotation(); }
   static void Set(SceneObject& object, Component*, float degrees) {
     object.SetLocalAngles({Vec2(object.LocalAngles()), degrees});
@@ -47,25 +51,36 @@ struct Rotation {
 };
 
 struct Active {
-  static constexpr Holder kHolder{};
+  static Holder Where() { return {}; }
   static bool Get(const SceneObject& object, Component*) { return object.IsActiveSelf(); }
   static void Set(SceneObject& object, Component*, bool active) { object.SetActive(active); }
 };
 
-struct Tint {
-  static constexpr Holder kHolder{FindComponent<Renderer>, "renderer"};
-  static Color Get(const SceneObject&, Component* renderer) {
-    return static_cast<Renderer*>(renderer)->color;
-  }
-  static void Set(SceneObject&, Component* renderer, Color color) {
-    static_cast<Renderer*>(renderer)->color = color;
+struct ShownSprite {
+  static Holder Where() { return {FindSpriteHolder, "SpriteRenderer, Image or SpriteMask"}; }
+  static const Sprite* Get(const SceneObject&, Component* holder) { return SpriteOf(*holder); }
+  static void Set(SceneObject&, Component* holder, const Sprite* sprite) {
+    SpriteOf(*holder) = sprite;
   }
 };
+
+template <class Owner, class Value, Value Owner::*kField>
+struct Field {
+  static Holder Where() { return {FindComponent<Owner>, TypeName<Owner>()}; }
+  static Value Get(const SceneObject&, Component* owner) {
+    return static_cast<Owner*>(owner)->*kField;
+  }
+  static void Set(SceneObject&, Component* owner, Value value) {
+    static_cast<Owner*>(owner)->*kField = value;
+  }
+};
+
+using Tint = Field<Renderer, Color, &Renderer::color>;
 
 // One number of a vector or a colour.
 template <class Whole, int kIndex>
 struct Element {
-  static constexpr Holder kHolder = Whole::kHolder;
+  static Holder Where() { return Whole::Where(); }
   static float Get(const SceneObject& object, Component* holder) {
     return Whole::Get(object, holder)[kIndex];
   }
@@ -79,7 +94,7 @@ struct Element {
 template <class Way>
 Access Through() {
   using Value = std::invoke_result_t<decltype(Way::Get), SceneObject&, Component*>;
-  return {Value{}, Way::kHolder,
+  return {Value{}, Way::Where(),
           [](const SceneObject& object, Component* holder) -> KeyValue {
             return Way::Get(object, holder);
           },
@@ -102,6 +117,9 @@ const AnimatedProperty kProperties[] = {
     {"active", Through<Active>()},
     {"color", Through<Tint>()},
     {"alpha", Through<Element<Tint, 3>>()},
+    {"opacity", Through<Field<CanvasGroup, float, &CanvasGroup::alpha>>()},
+    {"fill", Through<Field<Image, float, &Image::fillAmount>>()},
+    {"sprite", Through<ShownSprite>()},
 };
 
 }  // namespace

@@ -7,7 +7,7 @@
 //   active                    true or false; not for the animator's own object
 //   color, alpha              of the object's renderer
 //   opacity                   of its CanvasGroup
-//   sprite                    of its SpriteRenderer or Image; "" is none
+//   sprite                    of its SpriteRenderer, Image or SpriteMask; "" is none
 //   fill                      of its Image
 #pragma once
 

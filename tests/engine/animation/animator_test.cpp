@@ -1,6 +1,8 @@
 #include "engine/animation/animator.h"
 
 #include "engine/scene/component_types.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "support/engine_test.h"
 
@@ -88,6 +90,24 @@ TEST_F(AnimatorTest, OffsetsSurviveRestartsAndAResize) {
   EXPECT_THAT(dot->LocalPosition(), IsNear(Vec3(205, 50, 0)));
 }
 
+TEST_F(AnimatorTest, AnimatesLooksAndGivesThemBack) {
+  const Sprite& off = AddSprite("off", {8, 8});
+  const Sprite& on = AddSprite("on", {8, 8});
+  SceneObject& lamp = Build(R"({"Image": {"sprite": "off", "color": "#ff0000"}, "CanvasGroup": {},
+      "Animator": {"states": {"Glow": {
+        "sprite": "on", "alpha": [[0, 0], [1, 1]], "fill": 0.25, "opacity": 0.75}}}})");
+  const Image& image = *lamp.GetComponent<Image>();
+  Step(30);
+  EXPECT_EQ(image.sprite, &on);
+  EXPECT_EQ(image.color, Color(1, 0, 0, 0.5));
+  EXPECT_EQ(image.fillAmount, 0.25f);
+  EXPECT_EQ(lamp.GetComponent<CanvasGroup>()->alpha, 0.75f);
+
+  lamp.SetActive(false);
+  EXPECT_EQ(image.sprite, &off);
+  EXPECT_EQ(image.color, Color(1, 0, 0, 1));
+}
+
 TEST_F(AnimatorTest, EventsFireOnceInEveryPass) {
   Make(R"j({"Intro": {"events": [[0, "Note(1)"], [0.11, "Note(2)"]], "next": "Loop"},
             "Loop": {"events": [[0, "Note(3)"], [0.1, "Note(4)"]], "loop": true}})j");
@@ -158,7 +178,7 @@ TEST_F(AnimatorTest, RefusesWhatDoesNotFit) {
   const std::pair<const char*, const char*> cases[] = {
       {R"("Wave")", "Animator.states: Wave.json: A.Hand:x: there is no such object"},
       {R"({"A": {"Dot:spin": 1}})", R"(states.A.Dot:spin: there is no property "spin")"},
-      {R"({"A": {"Dot:alpha": 1}})", "A.Dot:alpha: that object has no renderer"},
+      {R"({"A": {"Dot:alpha": 1}})", "A.Dot:alpha: that object has no Renderer"},
       {R"({"A": {"active": false}})", "cannot switch its own animator off"},
       {R"({"A": {"events": [[0, "Nod"]]}})", "A.Nod: there is no such handler"},
       {R"({"A": {"when": {"GO": "B"}}})", R"(A.when.GO: there is no state "B")"},
