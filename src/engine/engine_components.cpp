@@ -1,6 +1,8 @@
 #include "engine/engine_components.h"
 
 #include "engine/animation/animator.h"
+#include "engine/animation/frame_animation.h"
+#include "engine/animation/skeleton.h"
 #include "engine/audio/audio_source.h"
 #include "engine/input/box_collider.h"
 #include "engine/particles/particle_system.h"
@@ -22,7 +24,7 @@
 #include "engine/ui/toggle.h"
 
 void AddEngineComponents(ComponentTypes& types) {
-  types.Add<Animator>();
+  types.Add<Animator, FrameAnimation, Skeleton>();
   types.Add<AudioSource>();
   types.Add<ParticleSystem>();
   types.Add<Camera, Overlay>();

@@ -4,7 +4,9 @@
 #include "game/ui/widgets/color_tweens.h"
 #include "game/ui/widgets/decoration_animations.h"
 #include "game/ui/widgets/placement_tweens.h"
+#include "game/ui/widgets/sprite_animations.h"
 
 void AddGameComponents(ComponentTypes& types) {
   types.Add<DOTweenAlpha, DOTweenColor, DOTweenRotate, DOTweenScale, Rocking, Rotate>();
+  types.Add<UI2DSpriteAnimationEx, UI2DSpriteAnimationWithMask>();
 }
