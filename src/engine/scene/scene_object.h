@@ -50,6 +50,7 @@ class SceneObject : public Tracked {
 
   // Switches the object off now, and frees it at the end of the tick.
   void Destroy();
+  bool IsDestroyed() const { return m_isDestroyed; }
 
   // Placement.
 
