@@ -70,6 +70,19 @@ TEST_F(ObjectPoolTest, ATimedReturnBelongsToOneLending) {
   }
 }
 
+TEST_F(ObjectPoolTest, AnAnimatedObjectPlaysItsClipOnceInEveryLending) {
+  const Template& banner = AddTemplate("Banner", R"({"AnimatorRestore": {}, "children": [
+    {"name": "Word", "Animator": {"states": {"Grow": {"scale": [[0, 0], [0.25, 1]]}}}}]})");
+  for (int lending = 0; lending < 2; ++lending) {
+    SceneObject& instance = Lend(banner);
+    EXPECT_EQ(instance.Find("Word")->LocalScale().x, 0);
+    Step(14);
+    EXPECT_TRUE(instance.IsActive());
+    Step();
+    EXPECT_TRUE(IsParked(instance));
+  }
+}
+
 TEST_F(ObjectPoolTest, AnEffectReturnsInTimeFromUnderAPieceThatHasGone) {
   SceneObject& carrier = Lend(piece);
   SceneObject& effect = pool.GetObject(spark, carrier);
