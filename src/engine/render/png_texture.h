@@ -16,6 +16,7 @@ class PngTexture : public Texture {
 
   // A missing or damaged file is a DataError.
   std::shared_ptr<const Bitmap> Pixels() const override;
+  bool IsOftenShrunk() const override { return true; }
 
  private:
   const Resources& m_resources;

@@ -15,4 +15,6 @@ class Texture : public Tracked {
   virtual std::shared_ptr<const Bitmap> Pixels() const = 0;
   // Moves on whenever the pixels change.
   virtual int Revision() const { return 0; }
+  // Often drawn at less than half its size, where it would look ragged without a halved copy.
+  virtual bool IsOftenShrunk() const { return false; }
 };

@@ -30,6 +30,8 @@ constexpr char kVertexShader[] = R"(
 
 constexpr char kFragmentShader[] = R"(
   precision highp float;
+  // A picture stays sharp: its halved copy takes over only when it is drawn below half its size.
+  const float kLevelBias = -0.5;
   uniform sampler2D u_picture;
   uniform sampler2D u_stencil;
   uniform vec4 u_stencilUv;
@@ -40,7 +42,7 @@ constexpr char kFragmentShader[] = R"(
   void main() {
     gl_FragColor = v_color;
   #if HAS_TEXTURE
-    gl_FragColor *= texture2D(u_picture, v_uv);
+    gl_FragColor *= texture2D(u_picture, v_uv, kLevelBias);
   #endif
   #if HAS_STENCIL
     vec2 inside = step(abs(v_inStencil - 0.5), vec2(0.5));

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include <GLES2/gl2.h>
+#include <GLES2/gl2ext.h>
+#include <SDL_video.h>
 
 #include "engine/scene/clock.h"
 
@@ -11,22 +13,34 @@ namespace {
 // Decoding an atlas again costs a visible hitch, so it has to outlast a stage or two.
 constexpr int kIdleFrameLimit = 10 * 60 * Clock::kTicksPerSecond;
 
-void UploadToBound(const Bitmap& bitmap) {
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, bitmap.size.x, bitmap.size.y, 0, GL_RGBA,
-               GL_UNSIGNED_BYTE, bitmap.pixels.data());
+// One level only: smaller ones would mix neighbours in an atlas. Blending between the levels would
+// nearly double what a frame costs a software driver.
+void AddHalvedCopyToBound() {
+  if (!SDL_GL_ExtensionSupported("GL_OES_texture_npot") ||
+      !SDL_GL_ExtensionSupported("GL_APPLE_texture_max_level")) {
+    return;
+  }
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL_APPLE, 1);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+  glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+void UploadToBound(const Texture& texture) {
+  const auto bitmap = texture.Pixels();
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, bitmap->size.x, bitmap->size.y, 0, GL_RGBA,
+               GL_UNSIGNED_BYTE, bitmap->pixels.data());
+  if (texture.IsOftenShrunk()) AddHalvedCopyToBound();
 }
 
 }  // namespace
 
-GlTextures::Copy::Copy(const Texture& texture) : source(&texture), revision(texture.Revision()) {
-  const auto bitmap = texture.Pixels();
+GlTextures::Copy::Copy(const Texture& texture) : source(&texture) {
   glGenTextures(1, &name);
   glBindTexture(GL_TEXTURE_2D, name);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  UploadToBound(*bitmap);
 }
 
 GlTextures::Copy::~Copy() {
@@ -41,7 +55,7 @@ void GlTextures::Bind(const Texture& texture, int unit) {
   copy.lastUsedFrame = m_frame;
   glBindTexture(GL_TEXTURE_2D, copy.name);
   if (copy.revision != texture.Revision()) {
-    UploadToBound(*texture.Pixels());
+    UploadToBound(texture);
     copy.revision = texture.Revision();
   }
 }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <list>
+#include <optional>
 
 #include "engine/render/texture.h"
 
@@ -22,7 +23,7 @@ class GlTextures {
     // A handle, since a new texture may take a dead one's address.
     Handle<const Texture> source;
     unsigned name = 0;
-    int revision = 0;
+    std::optional<int> revision;  // None before the first upload.
     int64_t lastUsedFrame = 0;
   };
 
