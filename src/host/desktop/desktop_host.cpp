@@ -1,0 +1,126 @@
+#include "host/desktop/desktop_host.h"
+
+#include <algorithm>
+#include <thread>
+
+#include <SDL.h>
+#include <fmt/core.h>
+
+#include "engine/base/log.h"
+#include "engine/engine.h"
+#include "engine/input/input.h"
+#include "engine/scene/clock.h"
+#include "host/desktop/desktop_input.h"
+#include "host/desktop/machine.h"
+#include "host/desktop/tick_pacer.h"
+
+DesktopHost::DesktopHost(Resources& resources, Vec2i windowSize)
+    : m_window(SystemInfo().productName, windowSize),
+      m_audio(resources, OpenAlDevice::Output::Speakers) {}
+
+void DesktopHost::Run(Engine& engine) {
+  while (!engine.WantsToQuit()) {
+    IsInBackground() ? WaitInBackground(engine) : PlayInForeground(engine);
+  }
+}
+
+void DesktopHost::PlayInForeground(Engine& engine) {
+  using std::chrono::steady_clock;
+  TickPacer pacer(steady_clock::now());
+  while (!IsInBackground() && !engine.WantsToQuit()) {
+    const int ticks = pacer.TakeDueTicks(steady_clock::now());
+    for (int i = 0; i < ticks && !engine.WantsToQuit(); ++i) engine.Tick();
+    m_audio.Update();
+    Draw(engine);
+
+    std::this_thread::sleep_until(pacer.TimeOfTicks(m_ticksPerFrame));
+    TakeEvents(engine);
+  }
+}
+
+void DesktopHost::WaitInBackground(Engine& engine) {
+  // A signal that goes to another thread does not end the wait.
+  constexpr int kLongestWaitMilliseconds = 200;
+
+  engine.paused.Emit(true);
+  m_audio.SetPaused(true);
+  while (IsInBackground()) {
+    SDL_WaitEventTimeout(nullptr, kLongestWaitMilliseconds);
+    TakeEvents(engine);
+    if (engine.WantsToQuit()) return;
+    if (m_isPictureStale && !m_isMinimised) Draw(engine);
+  }
+  m_audio.SetPaused(false);
+  engine.paused.Emit(false);
+}
+
+void DesktopHost::TakeEvents(Engine& engine) {
+  for (SDL_Event event; SDL_PollEvent(&event);) {
+    const bool wasInForeground = !IsInBackground();
+    if (wasInForeground) ForwardInput(event, m_window, engine.GetInput());
+    switch (event.type) {
+      // SDL makes this of SIGINT and SIGTERM too.
+      case SDL_QUIT: engine.Quit(); break;
+      case SDL_APP_LOWMEMORY: engine.memoryUsageChanged.Emit(MemoryUsage::Critical); break;
+      case SDL_DISPLAYEVENT: m_window.Measure(); break;
+      case SDL_WINDOWEVENT: OnWindowEvent(event.window); break;
+    }
+    if (wasInForeground && IsInBackground()) engine.GetInput().Push(FocusLost{});
+  }
+}
+
+void DesktopHost::OnWindowEvent(const SDL_WindowEvent& event) {
+  switch (event.event) {
+    case SDL_WINDOWEVENT_FOCUS_LOST: m_hasLostFocus = true; break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED: m_hasLostFocus = m_isMinimised = false; break;
+    case SDL_WINDOWEVENT_MINIMIZED: m_isMinimised = true; break;
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_RESTORED: m_isMinimised = false; break;
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+      m_window.Measure();
+      m_isPictureStale = true;
+      break;
+  }
+}
+
+void DesktopHost::Draw(const Engine& engine) {
+  engine.Draw(m_drawList);
+  m_window.Show(m_drawList);
+  m_isPictureStale = false;
+}
+
+void DesktopHost::RequestScreen(const ScreenRequest& request) {
+  m_window.Apply(request);
+  const int ticksPerFrame = Clock::kTicksPerSecond / std::max(request.framesPerSecond, 1);
+  m_ticksPerFrame = std::clamp(ticksPerFrame, 1, TickPacer::kMaxTicksPerFrame);
+}
+
+std::chrono::system_clock::time_point DesktopHost::UtcNow() const {
+  return std::chrono::system_clock::now();
+}
+
+std::chrono::seconds DesktopHost::UtcOffset() const {
+  return Machine::UtcOffset();
+}
+
+std::string DesktopHost::SystemLanguage() const {
+  return Machine::Language();
+}
+
+bool DesktopHost::IsNetworkReachable() const {
+  return Machine::HasNetwork();
+}
+
+SystemInfo DesktopHost::Info() const {
+  return {.deviceModel = Machine::Model(),
+          .operatingSystem = Machine::OperatingSystem(),
+          .graphicsVersion = m_window.GraphicsVersion()};
+}
+
+void DesktopHost::OpenUrl(const std::string& url) {
+  if (SDL_OpenURL(url.c_str()) != 0) {
+    Log::Warning(fmt::format("cannot open {} ({})", url, SDL_GetError()));
+  }
+}

@@ -1,0 +1,50 @@
+// The player's computer: a window, its mouse and keys, the speakers and the real clock. A window
+// that loses the focus or is minimised is in the background, where the game and its sound stand
+// still.
+#pragma once
+
+#include "engine/host.h"
+#include "engine/render/draw_list.h"
+#include "host/desktop/desktop_window.h"
+#include "host/desktop/openal_device.h"
+
+class Engine;
+struct SDL_WindowEvent;
+
+class DesktopHost : public Host {
+ public:
+  // Throws a std::runtime_error with a one-line message when the window cannot be opened.
+  DesktopHost(Resources& resources, Vec2i windowSize);
+
+  // Plays until the game quits, the window is closed, or SIGINT or SIGTERM arrives.
+  void Run(Engine& engine);
+
+  Vec2i ScreenSize() const override { return m_window.PixelSize(); }
+  Resolution DisplayResolution() const override { return m_window.DisplayResolution(); }
+  void RequestScreen(const ScreenRequest& request) override;
+  AudioDevice& Audio() override { return m_audio; }
+  std::chrono::system_clock::time_point UtcNow() const override;
+  std::chrono::seconds UtcOffset() const override;
+  std::string SystemLanguage() const override;
+  bool IsNetworkReachable() const override;
+  SystemInfo Info() const override;
+  void OpenUrl(const std::string& url) override;
+
+ private:
+  bool IsInBackground() const { return m_hasLostFocus || m_isMinimised; }
+
+  void PlayInForeground(Engine& engine);
+  void WaitInBackground(Engine& engine);
+  void TakeEvents(Engine& engine);
+  void OnWindowEvent(const SDL_WindowEvent& event);
+  void Draw(const Engine& engine);
+
+  DesktopWindow m_window;
+  OpenAlDevice m_audio;
+  DrawList m_drawList;
+  int m_ticksPerFrame = 1;
+  // Not "has focus": without a window manager a window may never get it, and must still play.
+  bool m_hasLostFocus = false;
+  bool m_isMinimised = false;
+  bool m_isPictureStale = true;
+};
