@@ -1,5 +1,26 @@
 #include "engine/base/math.h"
 
+#include <charconv>
+#include <cstdint>
+
+std::optional<Color> ParseColor(std::string_view text) {
+  const char* end = text.data() + text.size();
+  const bool hasAlpha = text.size() == 9;
+  uint32_t bits = 0;
+  if (!text.starts_with('#') || (text.size() != 7 && !hasAlpha) ||
+      std::from_chars(text.data() + 1, end, bits, 16).ptr != end) {
+    return std::nullopt;
+  }
+  if (!hasAlpha) bits = bits << 8 | 0xff;
+  return Color(bits >> 24, bits >> 16 & 0xff, bits >> 8 & 0xff, bits & 0xff) / 255.f;
+}
+
+Rect Rect::Union(const Rect& other) const {
+  if (IsEmpty()) return other;
+  if (other.IsEmpty()) return *this;
+  return {glm::min(min, other.min), glm::max(max, other.max)};
+}
+
 Affine Affine::FromPlacement(Vec3 position, Vec3 angles, Vec3 scale) {
   if (angles == Vec3(0)) return {{scale.x, 0}, {0, scale.y}, scale.z, position};
 

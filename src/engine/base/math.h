@@ -2,6 +2,9 @@
 // Angles are degrees, counter-clockwise.
 #pragma once
 
+#include <optional>
+#include <string_view>
+
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
@@ -22,6 +25,9 @@ inline const Color kBlack{0, 0, 0, 1};
 inline Color WithAlpha(Color color, float alpha) {
   return {color.r, color.g, color.b, alpha};
 }
+
+// "#rrggbb" or "#rrggbbaa"; nothing for any other text.
+std::optional<Color> ParseColor(std::string_view text);
 
 inline float Clamp01(float value) {
   return glm::clamp(value, 0.f, 1.f);
@@ -44,6 +50,8 @@ struct Rect {
   Rect Intersection(const Rect& other) const {
     return {glm::max(min, other.min), glm::min(max, other.max)};
   }
+  // An empty rectangle adds nothing, wherever it lies.
+  Rect Union(const Rect& other) const;
 
   bool operator==(const Rect&) const = default;
 };

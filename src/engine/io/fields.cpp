@@ -1,7 +1,5 @@
 #include "engine/io/fields.h"
 
-#include <charconv>
-
 #include <fmt/core.h>
 
 #include "engine/base/curve.h"
@@ -65,16 +63,9 @@ void ReadJson(JsonValue json, Vec3& value) {
 }
 
 void ReadJson(JsonValue json, Color& value) {
-  const std::string& text = json.AsString();
-  const char* end = text.data() + text.size();
-  const bool hasAlpha = text.size() == 9;
-  uint32_t bits = 0;
-  if (!text.starts_with('#') || (text.size() != 7 && !hasAlpha) ||
-      std::from_chars(text.data() + 1, end, bits, 16).ptr != end) {
-    json.Fail("expected a colour, #rrggbb or #rrggbbaa");
-  }
-  if (!hasAlpha) bits = bits << 8 | 0xff;
-  value = Color(bits >> 24, bits >> 16 & 0xff, bits >> 8 & 0xff, bits & 0xff) / 255.f;
+  const std::optional<Color> color = ParseColor(json.AsString());
+  if (!color) json.Fail("expected a colour, #rrggbb or #rrggbbaa");
+  value = *color;
 }
 
 void ReadJson(JsonValue json, Curve& curve) {
