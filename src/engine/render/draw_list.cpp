@@ -39,6 +39,7 @@ Cuts CutAxis(const Sprite& sprite, const Rect& rect, float borderScale, int axis
 }  // namespace
 
 void DrawList::Reset(Vec2i screenSize, Color clearColor) {
+  m_frame = ++s_frameCount;
   m_screenSize = screenSize;
   m_clearColor = clearColor;
   m_state = {};

@@ -103,6 +103,8 @@ class DrawList {
                        float borderScale, Color color, Blend blend = Blend::Normal);
   // How many screen pixels a world unit covers in this view.
   float PixelsPerUnit() const;
+  // Tells this picture from every earlier one, of any list.
+  int64_t Frame() const { return m_frame; }
 
   // For the host.
 
@@ -115,6 +117,9 @@ class DrawList {
  private:
   Batch& BatchWithRoomFor(size_t vertexCount);
 
+  static inline int64_t s_frameCount = 0;
+
+  int64_t m_frame = 0;
   Vec2i m_screenSize;
   Color m_clearColor;
   Rect m_view;

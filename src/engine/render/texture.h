@@ -3,12 +3,19 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "engine/base/bitmap.h"
 #include "engine/base/handle.h"
 
 class Texture : public Tracked {
  public:
+  // From the top; `end` is the row after the last.
+  struct Rows {
+    int first = 0;
+    int end = 0;
+  };
+
   virtual ~Texture() = default;
 
   // With premultiplied alpha. Texture coordinates run from (0, 0) at the top left.
@@ -17,4 +24,7 @@ class Texture : public Tracked {
   virtual int Revision() const { return 0; }
   // Often drawn at less than half its size, where it would look ragged without a halved copy.
   virtual bool IsOftenShrunk() const { return false; }
+  // Spares the host a whole upload. Nothing means that everything may differ from that earlier
+  // revision, even the size.
+  virtual std::optional<Rows> RowsChangedSince(int /*revision*/) const { return std::nullopt; }
 };

@@ -32,6 +32,12 @@ void UploadToBound(const Texture& texture) {
   if (texture.IsOftenShrunk()) AddHalvedCopyToBound();
 }
 
+void UploadToBound(const Bitmap& bitmap, Texture::Rows rows) {
+  const size_t rowBytes = bitmap.pixels.size() / bitmap.size.y;
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.first, bitmap.size.x, rows.end - rows.first, GL_RGBA,
+                  GL_UNSIGNED_BYTE, &bitmap.pixels[rows.first * rowBytes]);
+}
+
 }  // namespace
 
 GlTextures::Copy::Copy(const Texture& texture) : source(&texture) {
@@ -54,10 +60,15 @@ void GlTextures::Bind(const Texture& texture, int unit) {
   Copy& copy = known == m_copies.end() ? m_copies.emplace_back(texture) : *known;
   copy.lastUsedFrame = m_frame;
   glBindTexture(GL_TEXTURE_2D, copy.name);
-  if (copy.revision != texture.Revision()) {
+  if (copy.revision == texture.Revision()) return;
+
+  const bool canPatch = copy.revision && !texture.IsOftenShrunk();
+  if (const auto rows = canPatch ? texture.RowsChangedSince(*copy.revision) : std::nullopt) {
+    UploadToBound(*texture.Pixels(), *rows);
+  } else {
     UploadToBound(texture);
-    copy.revision = texture.Revision();
   }
+  copy.revision = texture.Revision();
 }
 
 void GlTextures::EndFrame() {
