@@ -51,6 +51,10 @@ class Engine {
   Scheduler& GetScheduler() const { return *m_scheduler; }
   TweenRunner& GetTweens() const { return *m_tweens; }
 
+  // The code of the language that texts are in, such as "ja" or "zh_tw". It decides their glyph
+  // forms (text/font.h).
+  std::string textLanguage = "en";
+
   // Raised by the host between ticks: true on going to the background, false on coming back.
   Signal<bool> paused;
   // Raised by the host between ticks.

@@ -13,6 +13,8 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/trail_renderer.h"
 #include "engine/scene/component_types.h"
+#include "engine/text/text.h"
+#include "engine/text/text_mesh.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
@@ -27,6 +29,7 @@ void AddEngineComponents(ComponentTypes& types) {
   types.Add<Animator, FrameAnimation, Skeleton>();
   types.Add<AudioSource>();
   types.Add<ParticleSystem>();
+  types.Add<Text, TextMesh>();
   types.Add<Camera, Overlay>();
   types.Add<LineRenderer, MeshRenderer, SpriteMask, SpriteRenderer, TrailRenderer>();
   types.Add<Canvas, RectTransform, Image, RectMask, CanvasGroup>();

@@ -3,6 +3,7 @@
 #include "engine/scene/component_types.h"
 #include "game/core/object_pool.h"
 #include "game/core/restore.h"
+#include "game/ui/widgets/arched_text.h"
 #include "game/ui/widgets/color_tweens.h"
 #include "game/ui/widgets/decoration_animations.h"
 #include "game/ui/widgets/placement_tweens.h"
@@ -12,4 +13,5 @@ void AddGameComponents(ComponentTypes& types) {
   types.Add<AnimatorRestore, BaseRestore, EffectRestore, ObjectPool>();
   types.Add<DOTweenAlpha, DOTweenColor, DOTweenRotate, DOTweenScale, Rocking, Rotate>();
   types.Add<UI2DSpriteAnimationEx, UI2DSpriteAnimationWithMask>();
+  types.Add<ArchedText>();
 }

@@ -1,0 +1,63 @@
+// The pictures of glyphs, white, each drawn once for a size and an outline and then kept in a few
+// textures. When those fill up it starts afresh, but never under a picture that is being drawn.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/text/text_layout.h"
+
+class DrawList;
+class Resources;
+class Texture;
+
+class GlyphAtlas {
+ public:
+  // How a glyph is drawn. There are few of these, so a text that grows or shrinks finds its
+  // pictures again.
+  struct Pen {
+    // For a text whose em covers that many pixels of the screen. The outline is in ems.
+    static Pen For(float screenPixelsPerEm, float outline);
+    bool operator==(const Pen&) const = default;
+
+    int pixelsPerEm = 0;
+    int outlineSteps = 0;
+  };
+
+  struct Picture {
+    // Null when there was no room.
+    const Texture* texture = nullptr;
+    // In ems from the glyph's origin.
+    Rect rect;
+    Rect uv;
+  };
+
+  // Reached through Resources::Shared.
+  explicit GlyphAtlas(Resources& resources);
+  ~GlyphAtlas();
+
+  // With an outline, the picture is the whole glyph grown by it. It holds until the list is reset.
+  const Picture& Get(const DrawList& list, Glyph glyph, Pen pen);
+
+ private:
+  class Page;
+
+  struct Key {
+    Glyph glyph;
+    Pen pen;
+
+    bool operator==(const Key&) const = default;
+  };
+
+  struct KeyHash {
+    size_t operator()(const Key& key) const;
+  };
+
+  Picture Add(const Key& key);
+
+  std::vector<std::unique_ptr<Page>> m_pages;
+  std::unordered_map<Key, Picture, KeyHash> m_pictures;
+  int64_t m_frame = 0;
+};

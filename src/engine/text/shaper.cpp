@@ -1,0 +1,199 @@
+#include "engine/text/shaper.h"
+
+#include <algorithm>
+#include <map>
+
+#include <fmt/format.h>
+#include <pango/pangocairo.h>
+
+#include "engine/io/resources.h"
+#include "engine/text/font.h"
+
+namespace {
+
+// Pango counts in whole numbers. At this size its rounding cannot be seen.
+constexpr float kUnitsPerEm = 64 * PANGO_SCALE;
+// Keeps a width within those whole numbers.
+constexpr float kMaxWidth = 10'000;
+
+template <class T>
+using Owned = std::unique_ptr<T, decltype(&g_object_unref)>;
+
+template <class T>
+Owned<T> Own(T* object) {
+  return {object, g_object_unref};
+}
+
+using Description = std::unique_ptr<PangoFontDescription, decltype(&pango_font_description_free)>;
+
+// Pango tries each of the families, which are joined by commas, for each character.
+Description Describe(const std::string& families, PangoWeight weight) {
+  Description description(pango_font_description_new(), pango_font_description_free);
+  pango_font_description_set_family(description.get(), families.c_str());
+  pango_font_description_set_weight(description.get(), weight);
+  pango_font_description_set_absolute_size(description.get(), kUnitsPerEm);
+  return description;
+}
+
+float ToEms(int units) {
+  return static_cast<float>(units) / kUnitsPerEm;
+}
+
+template <class Test>
+bool AnyCharacter(std::string_view text, Test test) {
+  for (const char* at = text.begin(); at < text.end(); at = g_utf8_next_char(at)) {
+    if (test(g_utf8_get_char(at))) return true;
+  }
+  return false;
+}
+
+bool HasScript(std::string_view text, GUnicodeScript script) {
+  return AnyCharacter(text, [=](gunichar c) { return g_unichar_get_script(c) == script; });
+}
+
+// Two letters in a row. An amount such as "x3" has none.
+bool HasWord(std::string_view text) {
+  return AnyCharacter(text, [letters = 0](gunichar c) mutable {
+    letters = g_unichar_isalpha(c) ? letters + 1 : 0;
+    return letters > 1;
+  });
+}
+
+// Korean has spaces between its words, yet Pango would break it after any syllable.
+void KeepKoreanWordsWhole(PangoLayout* layout, std::string_view text) {
+  PangoAttrList* attributes = pango_attr_list_new();
+  for (size_t start = 0, end = 0; start < text.size(); start = end + 1) {
+    end = std::min(text.find_first_of(" \n", start), text.size());
+    if (!HasScript(text.substr(start, end - start), G_UNICODE_SCRIPT_HANGUL)) continue;
+    PangoAttribute* whole = pango_attr_allow_breaks_new(false);
+    whole->start_index = static_cast<guint>(start);
+    whole->end_index = static_cast<guint>(end);
+    pango_attr_list_insert(attributes, whole);
+  }
+  pango_layout_set_attributes(layout, attributes);
+  pango_attr_list_unref(attributes);
+}
+
+Rect InkOf(PangoFont* font, PangoGlyph glyph, Vec2 origin) {
+  PangoRectangle ink;
+  pango_font_get_glyph_extents(font, glyph, &ink, nullptr);
+  return {origin + Vec2(ToEms(ink.x), -ToEms(ink.y + ink.height)),
+          origin + Vec2(ToEms(ink.x + ink.width), -ToEms(ink.y))};
+}
+
+}  // namespace
+
+class Shaper::Pango {
+ public:
+  Pango() {
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+    pango_cairo_context_set_font_options(Context(), options);
+    cairo_font_options_destroy(options);
+    pango_context_set_round_glyph_positions(Context(), false);
+  }
+
+  PangoContext* Context() const { return m_context.get(); }
+
+  Description ChooseFaces(const std::string& text, const Font& font, const std::string& language,
+                          const FontSettings& settings) {
+    const auto own = settings.languageFaces.find(language);
+    const bool hasOwnFace = own != settings.languageFaces.end();
+    if (!(hasOwnFace && HasWord(text)) && Covers(font.face, text)) {
+      return Describe(font.face, PANGO_WEIGHT_NORMAL);
+    }
+
+    // A language's own face has some Latin and Cyrillic letters, but not all that a word may need.
+    std::vector<std::string> faces = settings.fallbackFaces;
+    if (hasOwnFace && !Covers(faces.front(), text)) {
+      faces.insert(faces.begin(), own->second);
+    }
+    return Describe(fmt::to_string(fmt::join(faces, ",")), PANGO_WEIGHT_BOLD);
+  }
+
+  void AppendRun(const PangoGlyphItem& run, ShapedText::Line& line) {
+    PangoFont* font = run.item->analysis.font;
+    for (int i = 0; i < run.glyphs->num_glyphs; ++i) {
+      const PangoGlyphInfo& info = run.glyphs->glyphs[i];
+      const size_t offset = run.item->offset + run.glyphs->log_clusters[i];
+      if (line.clusters.empty() || line.clusters.back().textOffset != offset) {
+        line.clusters.push_back({offset, line.width, line.width, {}, {}});
+      }
+      ShapedText::Cluster& cluster = line.clusters.back();
+      const Vec2 origin(line.width + ToEms(info.geometry.x_offset), -ToEms(info.geometry.y_offset));
+      line.width += ToEms(info.geometry.width);
+      cluster.right = line.width;
+
+      if (!font || (info.glyph & PANGO_GLYPH_UNKNOWN_FLAG)) continue;
+      const Rect ink = InkOf(font, info.glyph, origin);
+      if (ink.IsEmpty()) continue;
+      cluster.glyphs.push_back({{Keep(font), info.glyph}, origin});
+      cluster.ink = cluster.ink.Union(ink);
+      line.ink = line.ink.Union(ink);
+    }
+  }
+
+ private:
+  bool Covers(const std::string& face, const std::string& text) {
+    auto known = m_faces.find(face);
+    if (known == m_faces.end()) {
+      const Description description = Describe(face, PANGO_WEIGHT_NORMAL);
+      known =
+          m_faces.emplace(face, Own(pango_context_load_font(Context(), description.get()))).first;
+    }
+    PangoFont* font = known->second.get();
+    return font && !AnyCharacter(text, [=](gunichar c) {
+             return g_unichar_isgraph(c) && !pango_font_has_char(font, c);
+           });
+  }
+
+  Typeface* Keep(PangoFont* font) {
+    if (!m_usedFonts.contains(font)) m_usedFonts.emplace(font, Own(g_object_ref(font)));
+    return pango_cairo_font_get_scaled_font(PANGO_CAIRO_FONT(font));
+  }
+
+  Owned<PangoFontMap> m_fontMap = Own(pango_cairo_font_map_new());
+  Owned<PangoContext> m_context = Own(pango_font_map_create_context(m_fontMap.get()));
+  std::map<std::string, Owned<PangoFont>> m_faces;
+  std::map<PangoFont*, Owned<PangoFont>> m_usedFonts;
+};
+
+Shaper::Shaper(Resources& resources)
+    : m_settings(resources.Shared<FontSettings>()), m_pango(std::make_unique<Pango>()) {}
+
+Shaper::~Shaper() = default;
+
+ShapedText Shaper::Shape(const std::string& text, const Font& font, const std::string& language,
+                         std::optional<float> width, Breaks breaks) {
+  ShapedText shaped;
+  // Going by the first letter would turn round an Arabic sentence that opens with a Latin name.
+  shaped.isRightToLeft = HasScript(text, G_UNICODE_SCRIPT_ARABIC);
+  PangoContext* context = m_pango->Context();
+  pango_context_set_base_dir(context,
+                             shaped.isRightToLeft ? PANGO_DIRECTION_RTL : PANGO_DIRECTION_LTR);
+  pango_context_set_language(context, pango_language_from_string(language.c_str()));
+
+  const Owned<PangoLayout> owner = Own(pango_layout_new(context));
+  PangoLayout* layout = owner.get();
+  pango_layout_set_auto_dir(layout, false);
+  pango_layout_set_font_description(layout,
+                                    m_pango->ChooseFaces(text, font, language, m_settings).get());
+  pango_layout_set_text(layout, text.c_str(), -1);
+  if (width)
+    pango_layout_set_width(layout, static_cast<int>(std::min(*width, kMaxWidth) * kUnitsPerEm));
+  if (breaks == Breaks::Anywhere) {
+    pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
+  } else {
+    KeepKoreanWordsWhole(layout, text);
+  }
+
+  for (GSList* lines = pango_layout_get_lines_readonly(layout); lines; lines = lines->next) {
+    ShapedText::Line& line = shaped.lines.emplace_back();
+    for (GSList* run = static_cast<PangoLayoutLine*>(lines->data)->runs; run; run = run->next) {
+      m_pango->AppendRun(*static_cast<PangoGlyphItem*>(run->data), line);
+    }
+  }
+  shaped.lacksGlyphs = pango_layout_get_unknown_glyphs_count(layout) > 0;
+  return shaped;
+}

@@ -1,0 +1,150 @@
+#include "engine/text/text.h"
+
+#include <set>
+
+#include "engine/io/settings.h"
+#include "engine/render/draw_list.h"
+#include "engine/text/font.h"
+#include "engine/text/glyph_atlas.h"
+#include "engine/ui/rect_transform.h"
+#include "support/engine_test.h"
+
+namespace {
+
+using testing::HasSubstr;
+
+class TextTest : public EngineTest {
+ protected:
+  const TextLayout& Set(const std::string& text, Vec2 box = {}) {
+    label.SetText(text);
+    label.GetRect().SetSize(box);
+    return label.Layout();
+  }
+
+  std::set<Typeface*> FacesOf(const std::string& text) {
+    std::set<Typeface*> faces;
+    for (const auto& placed : Set(text).glyphs) faces.insert(placed.glyph.face);
+    return faces;
+  }
+
+  Text& label = *Build(R"({"Text": {"fontSize": 40}})").GetComponent<Text>();
+};
+
+TEST_F(TextTest, FontsComeFromTheSettings) {
+  EXPECT_EQ(label.format.font->family, "Fredoka One");
+  EXPECT_EQ(resources.Get<Font>("New_Font/ONE Mobile POP").family, "ONE Mobile POP");
+  EXPECT_THAT(DataErrorOf([&] { Build(R"({"Text": {"font": "Gothic"}})"); }),
+              HasSubstr("there is no Font \"Gothic\""));
+
+  Resources other(DataFolder());
+  other.Shared<Settings>().Override(R"({"fonts": {"default": "Gothic"}})", "mine.json");
+  EXPECT_THAT(DataErrorOf([&] { Font::Default(other); }), HasSubstr("mine.json"));
+}
+
+TEST_F(TextTest, ATextIsAlignedInItsBoxAndItsBaselineIsTheSameInEveryFace) {
+  const TextLayout::Character capital = Set("H", {300, 100}).characters.at(0);
+  EXPECT_LT(glm::length(capital.box.Center()), 1.5f);
+  for (const char* text : {"Ж", "한", "ก", "क", "ب"}) {
+    EXPECT_EQ(Set(text, {300, 100}).characters.at(0).baseline, capital.baseline) << text;
+  }
+
+  label.format.align = TextAlign::Right;
+  label.format.verticalAlign = TextVerticalAlign::Top;
+  EXPECT_THAT(Set("One\nmore", {300, 200}).bounds.max, IsNear(Vec2(150, 100)));
+}
+
+TEST_F(TextTest, BestFitTakesTheLargestSizeThatKeepsWordsWhole) {
+  label.format.bestFit = true;
+  EXPECT_EQ(Set("Go", {200, 200}).fontSize, 40);
+
+  for (const char* word : {"Einstellungen", "업데이트되었습니다"}) {
+    const TextLayout layout = Set(word, {200, 200});
+    EXPECT_TRUE(layout.fits);
+    EXPECT_EQ(layout.lineCount, 1) << word;
+    EXPECT_LE(layout.bounds.Size().x, 200);
+    EXPECT_GT(layout.bounds.Size().x / layout.fontSize * (layout.fontSize + 1), 200);
+  }
+
+  label.format.minSize = 36;
+  const TextLayout& broken = Set("Einstellungen", {200, 200});
+  EXPECT_EQ(broken.fontSize, 36);
+  EXPECT_EQ(broken.lineCount, 2);
+  EXPECT_FALSE(broken.fits);
+}
+
+TEST_F(TextTest, ScriptsWithoutSpacesWrap) {
+  for (const char* text : {"จับคู่ขนมสามชิ้นเพื่อผ่านด่าน", "同じ色のお菓子を三つそろえよう"}) {
+    const TextLayout& layout = Set(text, {200, 400});
+    EXPECT_TRUE(layout.fits) << text;
+    EXPECT_GT(layout.lineCount, 1) << text;
+  }
+}
+
+TEST_F(TextTest, ArabicRunsFromTheRightWithItsDigitsInOrder) {
+  const auto& characters =
+      Set("<color=#0000ff>A</color> مرحلة <color=#ff0000>1</color><color=#00ff00>2</color>")
+          .characters;
+  EXPECT_EQ(characters.at(0).color, Color(1, 0, 0, 1));
+  EXPECT_EQ(characters.at(1).color, Color(0, 1, 0, 1));
+  EXPECT_EQ(characters.back().color, Color(0, 0, 1, 1));
+}
+
+TEST_F(TextTest, FacesAreNotMixedAndFollowTheLanguage) {
+  EXPECT_NE(FacesOf("Level 12"), FacesOf("Рівень 12"));
+
+  for (const char* language : {"ja", "ko", "zh_cn", "zh_tw"}) {
+    engine.textLanguage = language;
+    EXPECT_EQ(FacesOf("Українська 12").size(), 1u) << language;
+    EXPECT_EQ(FacesOf("骨 12").size(), 1u) << language;
+  }
+
+  std::set<Typeface*> ideographFaces;
+  for (const char* language : {"ja", "ko", "zh_cn", "zh_tw"}) {
+    engine.textLanguage = language;
+    ideographFaces.merge(FacesOf("骨"));
+  }
+  EXPECT_EQ(ideographFaces.size(), 4u);
+
+  engine.textLanguage = "en";
+  const auto displayFace = FacesOf("Level");
+  engine.textLanguage = "vi";
+  EXPECT_NE(FacesOf("Nhận"), displayFace);
+  EXPECT_EQ(FacesOf("x3"), displayFace);
+
+  EXPECT_FALSE(Set("a\r\nb\tc\u200F").lacksGlyphs);
+  EXPECT_TRUE(Set("a\U0010FFF0").lacksGlyphs);
+}
+
+TEST_F(TextTest, ALinkIsFoundUnderThePointer) {
+  label.GetRect().SetPivot({0, 0});
+  label.Object().SetPosition({1000, 0, 0});
+  label.Object().SetLocalScale(2);
+  Set("<a href=first>Read me</a>\nplain\n<a href=\"second\">Read me</a>", {400, 200});
+
+  EXPECT_EQ(label.LinkAt({1400, 300}), "first");
+  EXPECT_EQ(label.LinkAt({1400, 200}), std::nullopt);
+  EXPECT_EQ(label.LinkAt({1400, 100}), "second");
+  EXPECT_EQ(label.LinkAt({1020, 100}), std::nullopt);
+}
+
+TEST_F(TextTest, TheAtlasDrawsAGlyphOnceAndStartsAfreshOnlyBetweenFrames) {
+  GlyphAtlas atlas(resources);
+  DrawList list;
+  list.Reset({100, 100}, kBlack);
+  const Glyph first = Set("A").glyphs.at(0).glyph;
+  const auto pen = GlyphAtlas::Pen::For(5000, 0);
+
+  const Handle texture = atlas.Get(list, first, pen).texture;
+  atlas.Get(list, first, GlyphAtlas::Pen::For(4000, 0));
+  EXPECT_EQ(texture->Revision(), 1);
+
+  Glyph other = Set("骨").glyphs.at(0).glyph;
+  for (int count = 0; atlas.Get(list, other, pen).texture; ++other.index) ASSERT_LT(++count, 1000);
+  EXPECT_TRUE(texture);
+
+  list.Reset({100, 100}, kBlack);
+  EXPECT_TRUE(atlas.Get(list, other, pen).texture);
+  EXPECT_FALSE(texture);
+}
+
+}  // namespace
