@@ -1,6 +1,8 @@
 #include "packer/packer.h"
 
 #include "engine/io/files.h"
+#include "packer/art/atlases.h"
+#include "packer/audio/clips.h"
 #include "packer/packing.h"
 #include "packer/texts.h"
 
@@ -35,7 +37,7 @@ void WriteOutputs(const std::map<std::string, std::string>& outputs, const fs::p
 
 std::set<std::string> Pack(const fs::path& assets, const fs::path& output, Cache& cache) {
   Packing packing(assets, cache);
-  for (const auto step : {PackTexts, RefuseLeftovers}) {
+  for (const auto step : {PackArt, PackAudio, PackTexts, RefuseLeftovers}) {
     packing.Attempt([&] { step(packing); });
   }
   if (packing.Errors().empty()) WriteOutputs(packing.Outputs(), output);

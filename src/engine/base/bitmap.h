@@ -10,6 +10,13 @@
 struct Bitmap {
   static constexpr int kChannels = 4;
 
+  static Bitmap Clear(Vec2i size) {
+    return {size, std::vector<uint8_t>(size_t{kChannels} * size.x * size.y)};
+  }
+
+  uint8_t* At(Vec2i p) { return &pixels[size_t{kChannels} * (p.y * size.x + p.x)]; }
+  const uint8_t* At(Vec2i p) const { return &pixels[size_t{kChannels} * (p.y * size.x + p.x)]; }
+
   Vec2i size;
   std::vector<uint8_t> pixels;
 };

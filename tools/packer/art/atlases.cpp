@@ -1,0 +1,118 @@
+#include "packer/art/atlases.h"
+
+#include <cstring>
+
+#include <fmt/core.h>
+#include <stb_rect_pack.h>
+
+#include "engine/io/png.h"
+#include "packer/art/drawing.h"
+#include "packer/packing.h"
+
+namespace {
+
+struct Page {
+  std::string path;
+  Vec2i size = {};
+  std::vector<const Drawing*> drawings = {};
+
+  void Add(Drawing& drawing, Vec2i corner, Vec2i sizeNeeded) {
+    drawing.sprite.texture = path;
+    drawing.sprite.corner = corner;
+    size = glm::max(size, sizeNeeded);
+    drawings.push_back(&drawing);
+  }
+};
+
+// Whole multiples of the padding keep the sprites apart in a texture's reduced copies too.
+Vec2i SlotSize(const Drawing& drawing) {
+  return ((drawing.sprite.extent + kAtlasPadding - 1) / kAtlasPadding + 2) * kAtlasPadding;
+}
+
+// Gives back the drawings for which there was no room.
+std::vector<Drawing*> FillPage(Page& page, const std::vector<Drawing*>& drawings) {
+  std::vector<stbrp_rect> slots(drawings.size());
+  for (size_t i = 0; i < slots.size(); ++i) {
+    slots[i].w = SlotSize(*drawings[i]).x;
+    slots[i].h = SlotSize(*drawings[i]).y;
+  }
+  stbrp_context context;
+  std::vector<stbrp_node> nodes(kMaxTextureSide);
+  stbrp_init_target(&context, kMaxTextureSide, kMaxTextureSide, nodes.data(), kMaxTextureSide);
+  stbrp_pack_rects(&context, slots.data(), static_cast<int>(slots.size()));
+
+  std::vector<Drawing*> leftOver;
+  for (size_t i = 0; i < slots.size(); ++i) {
+    const Vec2i slot(slots[i].x, slots[i].y);
+    if (slots[i].was_packed) {
+      page.Add(*drawings[i], slot + kAtlasPadding, slot + SlotSize(*drawings[i]));
+    } else {
+      leftOver.push_back(drawings[i]);
+    }
+  }
+  return leftOver;
+}
+
+std::vector<Page> LayOut(std::vector<Drawing>& drawings) {
+  std::vector<Page> pages;
+  std::map<std::string, std::vector<Drawing*>> atlases;
+  for (Drawing& drawing : drawings) {
+    if (drawing.standsAlone) {
+      pages.push_back({fmt::format("Art/{}/{}.png", drawing.sprite.atlas, drawing.name)});
+      pages.back().Add(drawing, Vec2i(0), drawing.sprite.extent);
+    } else {
+      atlases[drawing.sprite.atlas].push_back(&drawing);
+    }
+  }
+  for (auto& [atlas, waiting] : atlases) {
+    for (int number = 1; !waiting.empty(); ++number) {
+      pages.push_back({fmt::format("Art/{}-{}.png", atlas, number)});
+      waiting = FillPage(pages.back(), waiting);
+    }
+  }
+  return pages;
+}
+
+void PasteWithPadding(const Bitmap& picture, Vec2i corner, Bitmap& page) {
+  for (int y = -kAtlasPadding; y < picture.size.y + kAtlasPadding; ++y) {
+    for (int x = -kAtlasPadding; x < picture.size.x + kAtlasPadding; ++x) {
+      const Vec2i from = glm::clamp(Vec2i(x, y), Vec2i(0), picture.size - 1);
+      std::memcpy(page.At(corner + Vec2i(x, y)), picture.At(from), Bitmap::kChannels);
+    }
+  }
+}
+
+std::string PagePng(const Page& page, Cache& cache) {
+  if (page.drawings.front()->standsAlone) return page.drawings.front()->RasterizePng(cache);
+
+  std::string inputs = page.path;
+  for (const Drawing* drawing : page.drawings) {
+    const Vec2i corner = drawing->sprite.corner;
+    inputs += fmt::format("\n{} {} {}", corner.x, corner.y, drawing->Digest());
+  }
+  return cache.Get(inputs, [&] {
+    Bitmap bitmap = Bitmap::Clear(page.size);
+    for (const Drawing* drawing : page.drawings) {
+      PasteWithPadding(drawing->Rasterize(cache), drawing->sprite.corner, bitmap);
+    }
+    return EncodePng(bitmap);
+  });
+}
+
+}  // namespace
+
+void PackArt(Packing& packing) {
+  Cache& cache = packing.GetCache();
+  std::vector<Drawing> drawings = TakeDrawings(packing);
+  const std::vector<Page> pages = LayOut(drawings);
+
+  // A page alone would rasterise its drawings one after another.
+  packing.InParallel(drawings, [&](const Drawing& drawing) { drawing.RasterizePng(cache); });
+  packing.InParallel(pages,
+                     [&](const Page& page) { packing.AddOutput(page.path, PagePng(page, cache)); });
+
+  SpriteCatalog catalog;
+  for (const Page& page : pages) catalog.textureSizes[page.path] = page.size;
+  for (const Drawing& drawing : drawings) catalog.sprites[drawing.name] = drawing.sprite;
+  packing.AddOutput(fmt::format("{}.json", SpriteCatalog::kName), ToJson(catalog));
+}
