@@ -197,3 +197,11 @@ ShapedText Shaper::Shape(const std::string& text, const Font& font, const std::s
   shaped.lacksGlyphs = pango_layout_get_unknown_glyphs_count(layout) > 0;
   return shaped;
 }
+
+#ifdef __SANITIZE_ADDRESS__
+// Fontconfig holds its configuration for the life of the process by offsets, which the leak checker
+// cannot follow.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libfontconfig.so";
+}
+#endif
