@@ -1,0 +1,20 @@
+// Constants that the whole game shares.
+#pragma once
+
+namespace MatchDefine {
+
+constexpr int MaxX = 9;
+constexpr int MaxY = 9;
+constexpr int CellCount = MaxX * MaxY;
+constexpr int MaxColor = 6;
+
+// The size of a cell, in world units.
+constexpr float BoardWidth = 0.72f;
+constexpr float BoardHeight = 0.72f;
+
+constexpr int RewardBoxStageMin = 23;
+constexpr int GameContinueFreeStageMax = 20;
+constexpr int MissionAlarmStage = 20;
+constexpr int AppearColorMin = 4;
+
+}  // namespace MatchDefine
