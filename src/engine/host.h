@@ -8,6 +8,7 @@
 #include "engine/base/math.h"
 
 class AudioDevice;
+class PreferenceStore;
 
 struct Resolution {
   int width = 0;
@@ -44,6 +45,10 @@ class Host {
   virtual void RequestScreen(const ScreenRequest& request) = 0;
 
   virtual AudioDevice& Audio() = 0;
+
+  virtual PreferenceStore& Preferences() = 0;
+  // Where the player's own files go. Empty on a machine that keeps none.
+  virtual std::string DataFolder() const = 0;
 
   virtual std::chrono::system_clock::time_point UtcNow() const = 0;
   // Local time less UTC, at present.

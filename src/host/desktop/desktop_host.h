@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/host.h"
+#include "engine/io/preference_store.h"
 #include "engine/render/draw_list.h"
 #include "host/desktop/desktop_window.h"
 #include "host/desktop/openal_device.h"
@@ -23,6 +24,8 @@ class DesktopHost : public Host {
   Resolution DisplayResolution() const override { return m_window.DisplayResolution(); }
   void RequestScreen(const ScreenRequest& request) override;
   AudioDevice& Audio() override { return m_audio; }
+  PreferenceStore& Preferences() override { return m_preferences; }
+  std::string DataFolder() const override { return m_dataFolder; }
   std::chrono::system_clock::time_point UtcNow() const override;
   std::chrono::seconds UtcOffset() const override;
   std::string SystemLanguage() const override;
@@ -41,6 +44,8 @@ class DesktopHost : public Host {
 
   DesktopWindow m_window;
   OpenAlDevice m_audio;
+  std::string m_dataFolder;
+  PreferenceStore m_preferences;
   DrawList m_drawList;
   int m_ticksPerFrame = 1;
   // Not "has focus": without a window manager a window may never get it, and must still play.

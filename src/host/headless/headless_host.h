@@ -7,6 +7,7 @@
 
 #include "engine/audio/audio_device.h"
 #include "engine/host.h"
+#include "engine/io/preference_store.h"
 
 class Engine;
 
@@ -19,6 +20,8 @@ class HeadlessHost : public Host {
   Resolution DisplayResolution() const override { return displayResolution; }
   void RequestScreen(const ScreenRequest& request) override { screenRequest = request; }
   AudioDevice& Audio() override { return *audio; }
+  PreferenceStore& Preferences() override { return *preferences; }
+  std::string DataFolder() const override { return dataFolder; }
   std::chrono::system_clock::time_point UtcNow() const override { return utcNow; }
   std::chrono::seconds UtcOffset() const override { return utcOffset; }
   std::string SystemLanguage() const override { return systemLanguage; }
@@ -29,6 +32,9 @@ class HeadlessHost : public Host {
   Vec2i screenSize{720, 1280};
   Resolution displayResolution{720, 1280, 60};
   std::unique_ptr<AudioDevice> audio = std::make_unique<AudioDevice>();
+  // In memory, and there for the next engine on this host as for the next launch.
+  std::unique_ptr<PreferenceStore> preferences = std::make_unique<PreferenceStore>();
+  std::string dataFolder;
   std::chrono::system_clock::time_point utcNow =
       std::chrono::sys_days(std::chrono::year(2025) / 6 / 16) + std::chrono::hours(9);
   std::chrono::seconds utcOffset{0};
