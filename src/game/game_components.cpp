@@ -3,6 +3,8 @@
 #include "engine/scene/component_types.h"
 #include "game/core/object_pool.h"
 #include "game/core/restore.h"
+#include "game/core/sound_manager.h"
+#include "game/data/table_data_manager.h"
 #include "game/ui/widgets/arched_text.h"
 #include "game/ui/widgets/color_tweens.h"
 #include "game/ui/widgets/decoration_animations.h"
@@ -11,6 +13,7 @@
 
 void AddGameComponents(ComponentTypes& types) {
   types.Add<AnimatorRestore, BaseRestore, EffectRestore, ObjectPool>();
+  types.Add<PlayEffectSound, SoundManager, TableDataManager>();
   types.Add<DOTweenAlpha, DOTweenColor, DOTweenRotate, DOTweenScale, Rocking, Rotate>();
   types.Add<UI2DSpriteAnimationEx, UI2DSpriteAnimationWithMask>();
   types.Add<ArchedText>();
