@@ -3,9 +3,11 @@
 #pragma once
 
 #include <chrono>
+#include <optional>
 #include <string>
 
 #include "engine/base/math.h"
+#include "engine/services/services.h"
 
 class AudioDevice;
 class PreferenceStore;
@@ -45,12 +47,15 @@ class Host {
   virtual void RequestScreen(const ScreenRequest& request) = 0;
 
   virtual AudioDevice& Audio() = 0;
+  virtual Services GetServices() = 0;
 
   virtual PreferenceStore& Preferences() = 0;
   // Where the player's own files go. Empty on a machine that keeps none.
   virtual std::string DataFolder() const = 0;
 
   virtual std::chrono::system_clock::time_point UtcNow() const = 0;
+  // UTC as a time server tells it; empty when none answers. May block for a few seconds.
+  virtual std::optional<std::chrono::system_clock::time_point> NetworkTime() const = 0;
   // Local time less UTC, at present.
   virtual std::chrono::seconds UtcOffset() const = 0;
   // As "ll" or "ll_CC": "de", "zh_TW".

@@ -4,6 +4,7 @@
 #include "game/core/object_pool.h"
 #include "game/core/restore.h"
 #include "game/core/sound_manager.h"
+#include "game/core/time_manager.h"
 #include "game/data/table_data_manager.h"
 #include "game/ui/widgets/arched_text.h"
 #include "game/ui/widgets/color_tweens.h"
@@ -12,7 +13,7 @@
 #include "game/ui/widgets/sprite_animations.h"
 
 void AddGameComponents(ComponentTypes& types) {
-  types.Add<AnimatorRestore, BaseRestore, EffectRestore, ObjectPool>();
+  types.Add<AnimatorRestore, BaseRestore, EffectRestore, ObjectPool, TimeManager>();
   types.Add<PlayEffectSound, SoundManager, TableDataManager>();
   types.Add<DOTweenAlpha, DOTweenColor, DOTweenRotate, DOTweenScale, Rocking, Rotate>();
   types.Add<UI2DSpriteAnimationEx, UI2DSpriteAnimationWithMask>();

@@ -13,6 +13,14 @@ using testing::HasSubstr;
 
 class ProgramTest : public testing::Test {
  protected:
+  ProgramTest() { WriteSettings("threematch", ""); }
+
+  // Every profile gets a time server on a closed port here, so that no query leaves the machine.
+  void WriteSettings(const std::string& profile, const std::string& window) const {
+    WriteFile(fmt::format("{}/{}/settings.json", home.Path(), profile),
+              R"({"timeServer": {"host": "127.0.0.1", "port": 1}, "window": {)" + window + "}}");
+  }
+
   // Only the display that a test starts itself is within the program's reach.
   std::string Command(const std::string& arguments, const std::string& environment = "") const {
     return fmt::format(
@@ -31,7 +39,7 @@ TEST_F(ProgramTest, HelpListsTheOptions) {
 }
 
 TEST_F(ProgramTest, WhatCannotWorkEndsWithOnePlainLine) {
-  WriteFile(home.Path() + "/flat/settings.json", R"({"window": {"size": [540, 0]}})");
+  WriteSettings("flat", R"("size": [540, 0])");
   const std::pair<std::string, std::string> cases[] = {
       {"", "no display"},
       {"--size 540", "--size"},
@@ -50,7 +58,7 @@ TEST_F(ProgramTest, WhatCannotWorkEndsWithOnePlainLine) {
 }
 
 TEST_F(ProgramTest, OpensAWindowOfThePlayersSizeAndQuitsQuietlyOnASignal) {
-  WriteFile(home.Path() + "/threematch/settings.json", R"({"window": {"size": [300, 500]}})");
+  WriteSettings("threematch", R"("size": [300, 500])");
   const VirtualDisplay display;
   const std::pair<std::string, std::string> cases[] = {
       {"", "300x500"},

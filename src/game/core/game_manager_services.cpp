@@ -2,6 +2,7 @@
 
 #include "engine/engine.h"
 #include "engine/host.h"
+#include "engine/services/notifications.h"
 #include "game/core/game_manager.h"
 
 std::string_view GameManager::LanguageCode() {
@@ -16,5 +17,8 @@ std::string_view GameManager::LanguageCode() {
 }
 
 Routine GameManager::RequestNotificationPermission() {
-  co_return;
+  Notifications& service = TheEngine().GetHost().GetServices().notifications;
+  service.RequestPermission();
+  while (service.Permission() == NotificationPermission::RequestPending) co_await NextFrame();
+  IsRequestNotificationPermission = service.Permission() == NotificationPermission::Allowed;
 }

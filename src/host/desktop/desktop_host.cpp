@@ -9,13 +9,16 @@
 #include "engine/base/log.h"
 #include "engine/engine.h"
 #include "engine/input/input.h"
+#include "engine/io/resources.h"
+#include "engine/io/settings.h"
 #include "engine/scene/clock.h"
 #include "host/desktop/desktop_input.h"
 #include "host/desktop/machine.h"
 #include "host/desktop/tick_pacer.h"
 
 DesktopHost::DesktopHost(Resources& resources, Vec2i windowSize)
-    : m_window(SystemInfo().productName, windowSize),
+    : m_timeServer(resources.Shared<Settings>().Section<TimeServer>("timeServer")),
+      m_window(SystemInfo().productName, windowSize),
       m_audio(resources, OpenAlDevice::Output::Speakers) {}
 
 void DesktopHost::Run(Engine& engine) {
@@ -29,7 +32,10 @@ void DesktopHost::PlayInForeground(Engine& engine) {
   TickPacer pacer(steady_clock::now());
   while (!IsInBackground() && !engine.WantsToQuit()) {
     const int ticks = pacer.TakeDueTicks(steady_clock::now());
-    for (int i = 0; i < ticks && !engine.WantsToQuit(); ++i) engine.Tick();
+    for (int i = 0; i < ticks && !engine.WantsToQuit(); ++i) {
+      m_services.Tick();
+      engine.Tick();
+    }
     m_audio.Update();
     Draw(engine);
 
@@ -99,6 +105,10 @@ void DesktopHost::RequestScreen(const ScreenRequest& request) {
 
 std::chrono::system_clock::time_point DesktopHost::UtcNow() const {
   return std::chrono::system_clock::now();
+}
+
+std::optional<std::chrono::system_clock::time_point> DesktopHost::NetworkTime() const {
+  return IsNetworkReachable() ? Sntp::Query(m_timeServer) : std::nullopt;
 }
 
 std::chrono::seconds DesktopHost::UtcOffset() const {

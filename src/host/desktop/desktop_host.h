@@ -8,6 +8,8 @@
 #include "engine/render/draw_list.h"
 #include "host/desktop/desktop_window.h"
 #include "host/desktop/openal_device.h"
+#include "host/desktop/sntp.h"
+#include "host/services/local_services.h"
 
 class Engine;
 struct SDL_WindowEvent;
@@ -26,7 +28,9 @@ class DesktopHost : public Host {
   AudioDevice& Audio() override { return m_audio; }
   PreferenceStore& Preferences() override { return m_preferences; }
   std::string DataFolder() const override { return m_dataFolder; }
+  Services GetServices() override { return m_services.Interfaces(); }
   std::chrono::system_clock::time_point UtcNow() const override;
+  std::optional<std::chrono::system_clock::time_point> NetworkTime() const override;
   std::chrono::seconds UtcOffset() const override;
   std::string SystemLanguage() const override;
   bool IsNetworkReachable() const override;
@@ -42,6 +46,8 @@ class DesktopHost : public Host {
   void OnWindowEvent(const SDL_WindowEvent& event);
   void Draw(const Engine& engine);
 
+  TimeServer m_timeServer;
+  LocalServices m_services;
   DesktopWindow m_window;
   OpenAlDevice m_audio;
   std::string m_dataFolder;

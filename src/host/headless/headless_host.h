@@ -8,6 +8,7 @@
 #include "engine/audio/audio_device.h"
 #include "engine/host.h"
 #include "engine/io/preference_store.h"
+#include "host/services/local_services.h"
 
 class Engine;
 
@@ -22,7 +23,9 @@ class HeadlessHost : public Host {
   AudioDevice& Audio() override { return *audio; }
   PreferenceStore& Preferences() override { return *preferences; }
   std::string DataFolder() const override { return dataFolder; }
+  Services GetServices() override { return services.Interfaces(); }
   std::chrono::system_clock::time_point UtcNow() const override { return utcNow; }
+  std::optional<std::chrono::system_clock::time_point> NetworkTime() const override;
   std::chrono::seconds UtcOffset() const override { return utcOffset; }
   std::string SystemLanguage() const override { return systemLanguage; }
   bool IsNetworkReachable() const override { return isNetworkReachable; }
@@ -35,11 +38,14 @@ class HeadlessHost : public Host {
   // In memory, and there for the next engine on this host as for the next launch.
   std::unique_ptr<PreferenceStore> preferences = std::make_unique<PreferenceStore>();
   std::string dataFolder;
+  LocalServices services;
   std::chrono::system_clock::time_point utcNow =
       std::chrono::sys_days(std::chrono::year(2025) / 6 / 16) + std::chrono::hours(9);
   std::chrono::seconds utcOffset{0};
   std::string systemLanguage = "en";
   bool isNetworkReachable = false;
+  // The time server's clock less `utcNow`; empty for a server that does not answer.
+  std::optional<std::chrono::seconds> timeServerLead = std::chrono::seconds(0);
   SystemInfo info{.deviceModel = "Headless", .operatingSystem = "None", .graphicsVersion = "None"};
 
   // What the game has asked for.

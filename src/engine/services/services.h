@@ -1,0 +1,8 @@
+// The platform's services, as the host hands them out. They outlive the engine.
+#pragma once
+
+class Notifications;
+
+struct Services {
+  Notifications& notifications;
+};

@@ -1,0 +1,31 @@
+// Notifications for a machine that has no such service of its own. The first request for the
+// permission is answered a tick later; channels and schedule are kept in memory.
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "engine/services/notifications.h"
+
+class LocalNotifications : public Notifications {
+ public:
+  void Tick();
+
+  void RequestPermission() override;
+  NotificationPermission Permission() const override { return m_permission; }
+  std::optional<NotificationChannel> FindChannel(const std::string& id) const override;
+  void RegisterChannel(const NotificationChannel& channel) override;
+  void DeleteChannel(const std::string& id) override;
+  void Schedule(const Notification& notification) override;
+  void CancelAll() override { m_scheduled.clear(); }
+
+  const std::vector<Notification>& Scheduled() const { return m_scheduled; }
+
+  // What the player says when asked.
+  NotificationPermission answer = NotificationPermission::Allowed;
+
+ private:
+  NotificationPermission m_permission = NotificationPermission::NotRequested;
+  std::map<std::string, NotificationChannel> m_channels;
+  std::vector<Notification> m_scheduled;
+};
