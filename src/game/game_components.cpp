@@ -1,20 +1,40 @@
 #include "game/game_components.h"
 
 #include "engine/scene/component_types.h"
+#include "game/core/game_manager.h"
 #include "game/core/object_pool.h"
 #include "game/core/restore.h"
 #include "game/core/sound_manager.h"
+#include "game/core/splash.h"
 #include "game/core/time_manager.h"
 #include "game/data/table_data_manager.h"
+#include "game/match/match_manager.h"
+#include "game/services/ad_manager.h"
+#include "game/services/firebase_manager.h"
+#include "game/services/gpgs_manager.h"
+#include "game/ui/hud/ui_three_match.h"
+#include "game/ui/loading.h"
+#include "game/ui/map/stage_item_manager.h"
+#include "game/ui/map/ui_world_map.h"
+#include "game/ui/map/world_map_ui.h"
+#include "game/ui/tutorial/tutorial_manager.h"
+#include "game/ui/ui_main.h"
 #include "game/ui/widgets/arched_text.h"
 #include "game/ui/widgets/color_tweens.h"
 #include "game/ui/widgets/decoration_animations.h"
 #include "game/ui/widgets/placement_tweens.h"
 #include "game/ui/widgets/sprite_animations.h"
+#include "game/util/follow.h"
 
 void AddGameComponents(ComponentTypes& types) {
   types.Add<AnimatorRestore, BaseRestore, EffectRestore, ObjectPool, TimeManager>();
   types.Add<PlayEffectSound, SoundManager, TableDataManager>();
+  types.Add<Follow, GameManager, Splash>();
+  types.Add<MatchManager>();
+  types.Add<AdManager, FirebaseManager, GPGS_Manager>();
+  types.Add<Loading, TutorialManager, UI_Main>();
+  types.Add<UI_ThreeMatch>();
+  types.Add<StageItemManager, UI_WorldMap, WorldMapUI>();
   types.Add<DOTweenAlpha, DOTweenColor, DOTweenRotate, DOTweenScale, Rocking, Rotate>();
   types.Add<UI2DSpriteAnimationEx, UI2DSpriteAnimationWithMask>();
   types.Add<ArchedText>();

@@ -1,0 +1,19 @@
+#include "game/core/splash.h"
+
+#include "engine/engine.h"
+#include "engine/scene/scene_fields.h"
+
+void Splash::Describe(Fields& field) {
+  field("googlelogo", googlelogo);
+}
+
+void Splash::OnStart() {
+  googlelogo->SetActive(true);
+  StartRoutine(CompanylogoStart());
+}
+
+Routine Splash::CompanylogoStart() {
+  constexpr float kLogoTime = 0.9f;
+  co_await Seconds(kLogoTime);
+  TheEngine().RequestScene("Threematch");
+}
