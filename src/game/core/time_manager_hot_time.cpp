@@ -9,6 +9,7 @@
 #include "game/core/game_manager.h"
 #include "game/core/time_manager.h"
 #include "game/data/hot_time.h"
+#include "game/data/local_text.h"
 
 namespace {
 
@@ -19,10 +20,6 @@ constexpr int kAnnouncementBodyText = 151;
 
 constexpr days kDaysAnnounced{5};
 constexpr const char* kChannelId = "HotTime";
-
-std::string LocalText(int number) {
-  return std::to_string(number);
-}
 
 const HotTime* HotTimeAt(DateTime localTime) {
   for (const HotTime& window : kHotTimes) {
