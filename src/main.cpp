@@ -93,7 +93,7 @@ void Play(const Options& options) {
   if (const auto text = ReadFile(overrides)) settings.Override(*text, overrides);
   const auto window = settings.Section<WindowSettings>("window");
 
-  DesktopHost host(resources, options.windowSize.value_or(window.size));
+  DesktopHost host(resources, options.windowSize.value_or(window.size), dataFolder);
   Engine engine(host, resources, options.seed);
   AddGameComponents(engine.GetComponentTypes());
   engine.GetScene().Load("Splash");

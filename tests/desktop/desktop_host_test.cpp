@@ -8,11 +8,11 @@
 
 #include <fmt/core.h>
 
-#include "desktop/shell.h"
 #include "engine/input/input.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
 #include "support/engine_test.h"
+#include "support/shell.h"
 
 namespace {
 
@@ -100,7 +100,8 @@ TEST(DesktopHostTest, TheGameHearsWhatTheUserDoesToTheRealWindow) {
   Journal journal;
   Resources resources(DataFolder());
   resources.AddFile("Scenes/Test.json", kScene);
-  DesktopHost host(resources, {320, 568});
+  const ScratchFolder dataFolder;
+  DesktopHost host(resources, {320, 568}, dataFolder.Path());
   Engine engine(host, resources, /*seed=*/1);
   engine.GetScene().Load("Test");
   engine.GetScene().Root().AddComponent<Witness>(journal);

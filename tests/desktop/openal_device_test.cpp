@@ -4,11 +4,11 @@
 
 #include <fmt/core.h>
 
-#include "desktop/shell.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/base/log.h"
 #include "support/engine_test.h"
+#include "support/shell.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
-#include "desktop/shell.h"
 #include "engine/io/files.h"
+#include "support/shell.h"
 
 namespace {
 

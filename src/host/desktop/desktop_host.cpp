@@ -1,6 +1,7 @@
 #include "host/desktop/desktop_host.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <thread>
 
 #include <SDL.h>
@@ -16,10 +17,15 @@
 #include "host/desktop/machine.h"
 #include "host/desktop/tick_pacer.h"
 
-DesktopHost::DesktopHost(Resources& resources, Vec2i windowSize)
+DesktopHost::DesktopHost(Resources& resources, Vec2i windowSize, std::string dataFolder)
     : m_timeServer(resources.Shared<Settings>().Section<TimeServer>("timeServer")),
       m_window(SystemInfo().productName, windowSize),
-      m_audio(resources, OpenAlDevice::Output::Speakers) {}
+      m_audio(resources, OpenAlDevice::Output::Speakers),
+      m_dataFolder(std::move(dataFolder)),
+      m_preferences(m_dataFolder + "/preferences.db") {
+  std::error_code ignored;  // The game plays without the folder, and says so when it cannot save.
+  std::filesystem::create_directories(m_dataFolder, ignored);
+}
 
 void DesktopHost::Run(Engine& engine) {
   while (!engine.WantsToQuit()) {

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "engine/host.h"
-#include "engine/io/preference_store.h"
+#include "engine/io/preference_file.h"
 #include "engine/render/draw_list.h"
 #include "host/desktop/desktop_window.h"
 #include "host/desktop/openal_device.h"
@@ -17,7 +17,7 @@ struct SDL_WindowEvent;
 class DesktopHost : public Host {
  public:
   // Throws a std::runtime_error with a one-line message when the window cannot be opened.
-  DesktopHost(Resources& resources, Vec2i windowSize);
+  DesktopHost(Resources& resources, Vec2i windowSize, std::string dataFolder);
 
   // Plays until the game quits, the window is closed, or SIGINT or SIGTERM arrives.
   void Run(Engine& engine);
@@ -51,7 +51,7 @@ class DesktopHost : public Host {
   DesktopWindow m_window;
   OpenAlDevice m_audio;
   std::string m_dataFolder;
-  PreferenceStore m_preferences;
+  PreferenceFile m_preferences;
   DrawList m_drawList;
   int m_ticksPerFrame = 1;
   // Not "has focus": without a window manager a window may never get it, and must still play.

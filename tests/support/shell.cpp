@@ -1,4 +1,4 @@
-#include "desktop/shell.h"
+#include "support/shell.h"
 
 #include <csignal>
 #include <cstdlib>
