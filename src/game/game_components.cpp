@@ -24,6 +24,11 @@
 #include "game/ui/widgets/decoration_animations.h"
 #include "game/ui/widgets/placement_tweens.h"
 #include "game/ui/widgets/sprite_animations.h"
+#include "game/ui/windows/agreement_window.h"
+#include "game/ui/windows/game_quit_window.h"
+#include "game/ui/windows/notice_window.h"
+#include "game/ui/windows/window_animations.h"
+#include "game/ui/windows/window_manager.h"
 #include "game/util/follow.h"
 
 void AddGameComponents(ComponentTypes& types) {
@@ -38,4 +43,6 @@ void AddGameComponents(ComponentTypes& types) {
   types.Add<DOTweenAlpha, DOTweenColor, DOTweenRotate, DOTweenScale, Rocking, Rotate>();
   types.Add<UI2DSpriteAnimationEx, UI2DSpriteAnimationWithMask>();
   types.Add<ArchedText>();
+  types.Add<Banner, Child, NormalWindow, Parent, ScaleAni, WindowManager>();
+  types.Add<AgreementWindow, GameQuitWindow, NoticeWindow>();
 }
