@@ -19,11 +19,20 @@
 #include "game/ui/map/world_map_ui.h"
 #include "game/ui/tutorial/tutorial_manager.h"
 #include "game/ui/ui_main.h"
+#include "game/ui/widgets/ani_text.h"
 #include "game/ui/widgets/arched_text.h"
+#include "game/ui/widgets/atlas_manager.h"
+#include "game/ui/widgets/background_scrolling.h"
+#include "game/ui/widgets/button_ani_manager.h"
+#include "game/ui/widgets/button_control.h"
 #include "game/ui/widgets/color_tweens.h"
 #include "game/ui/widgets/decoration_animations.h"
+#include "game/ui/widgets/font_manager.h"
+#include "game/ui/widgets/image_shadow.h"
 #include "game/ui/widgets/placement_tweens.h"
 #include "game/ui/widgets/sprite_animations.h"
+#include "game/ui/widgets/text_links.h"
+#include "game/ui/widgets/text_localization.h"
 #include "game/ui/windows/agreement_window.h"
 #include "game/ui/windows/game_quit_window.h"
 #include "game/ui/windows/notice_window.h"
@@ -43,6 +52,8 @@ void AddGameComponents(ComponentTypes& types) {
   types.Add<DOTweenAlpha, DOTweenColor, DOTweenRotate, DOTweenScale, Rocking, Rotate>();
   types.Add<UI2DSpriteAnimationEx, UI2DSpriteAnimationWithMask>();
   types.Add<ArchedText>();
+  types.Add<AniText, AtlasManager, BackgroundScrolling, ButtonAniManager, ButtonControl>();
+  types.Add<FontManager, ImageShadow, TextLinks, TextLocalization>();
   types.Add<Banner, Child, NormalWindow, Parent, ScaleAni, WindowManager>();
   types.Add<AgreementWindow, GameQuitWindow, NoticeWindow>();
 }
