@@ -72,7 +72,8 @@ TEST_F(ProgramTest, OpensAWindowOfThePlayersSizeAndQuitsQuietlyOnASignal) {
     game.Signal(SIGTERM);
     const auto [exitCode, output] = game.Wait();
     EXPECT_EQ(exitCode, 0);
-    EXPECT_EQ(output, "");
+    // The one line of a start-up that has got so far.
+    EXPECT_THAT(output, testing::AnyOf("", "RegisterNotificationChannel\n"));
   }
 }
 

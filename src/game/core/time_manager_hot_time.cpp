@@ -7,9 +7,12 @@
 #include "engine/host.h"
 #include "engine/services/notifications.h"
 #include "game/core/game_manager.h"
+#include "game/core/player_asset_manager.h"
 #include "game/core/time_manager.h"
 #include "game/data/hot_time.h"
 #include "game/data/local_text.h"
+#include "game/ui/windows/ad_reward_window.h"
+#include "game/ui/windows/window_manager.h"
 
 namespace {
 
@@ -17,6 +20,8 @@ using std::chrono::days;
 
 constexpr int kAnnouncementTitleText = 150;
 constexpr int kAnnouncementBodyText = 151;
+constexpr int kGiftTitleText = 152;
+constexpr int kGiftInfoText = 153;
 
 constexpr days kDaysAnnounced{5};
 constexpr const char* kChannelId = "HotTime";
@@ -26,6 +31,15 @@ const HotTime* HotTimeAt(DateTime localTime) {
     if (window.Contains(localTime)) return &window;
   }
   return nullptr;
+}
+
+void OfferGift() {
+  using enum AdRewardWindow::ItemType;
+  WindowManager* windows = WindowManager::Instance;
+  auto* window = windows ? windows->Open<AdRewardWindow>(WindowIds::ad_reward_window) : nullptr;
+  if (!window) return;
+  window->SetItem(LocalText(kGiftTitleText), LocalText(kGiftInfoText), Gold, None,
+                  PlayerAssetManager::HOT_TIME_COIN, 0, [](int, int, int) {});
 }
 
 void EnsureChannel(Notifications& service) {
@@ -79,6 +93,7 @@ void TimeManager::HotTimeReward() {
 
   (*m_timeDataSave).*window->giftTime = window->GiftTimeOn(now + days(1));
   m_timeDataSave->Save();
+  OfferGift();
 }
 
 void TimeManager::Initialize_Notification() {

@@ -1,7 +1,9 @@
 #include "host/desktop/sntp.h"
 
 #include <array>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 
 #include <netdb.h>
@@ -68,10 +70,14 @@ class UdpSocket {
   int m_descriptor = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
 };
 
-int64_t BigEndianWord(const Packet& packet, size_t at) {
-  int64_t word = 0;
-  for (size_t i = 0; i < sizeof(uint32_t); ++i) word = word << 8 | packet[at + i];
-  return word;
+uint32_t SwapEndianness(uint32_t x) {
+  return __builtin_bswap32(x);
+}
+
+uint32_t BigEndianWord(const Packet& packet, size_t at) {
+  uint32_t word;
+  std::memcpy(&word, &packet[at], sizeof word);
+  return std::endian::native == std::endian::big ? word : SwapEndianness(word);
 }
 
 bool IsFromSynchronisedServer(const Packet& answer) {
