@@ -21,10 +21,18 @@ constexpr Document kPrivacyPolicy{239, "privacypolicy", 241};
 constexpr Document kTermsOfService{240, "termsofservice", 242};
 constexpr int kLinkText = 243;
 
+constexpr std::string_view kHeadingColor = "#b0204f";
+constexpr std::string_view kLinkColor = "#1a559c";
+
+std::string Colored(std::string_view color, const std::string& text) {
+  return fmt::format("<color={}>{}</color>", color, text);
+}
+
 std::string Paragraph(const Document& document) {
-  return fmt::format("{}\n\n<a href={}>{}</a>\n\n{}\n", LocalText(document.headingText),
-                     TableDataManager::Instance().GetConfigs(document.addressKey),
-                     LocalText(kLinkText), LocalText(document.remarkText));
+  const std::string address = TableDataManager::Instance().GetConfigs(document.addressKey);
+  const std::string link = fmt::format("<a href={0}>{1}</a>", address, LocalText(kLinkText));
+  return fmt::format("{}\n\n{}\n\n{}\n", Colored(kHeadingColor, LocalText(document.headingText)),
+                     Colored(kLinkColor, link), LocalText(document.remarkText));
 }
 
 }  // namespace
