@@ -13,6 +13,8 @@
 #include "game/services/firebase_manager.h"
 #include "game/services/gpgs_manager.h"
 #include "game/ui/ui_main.h"
+#include "game/ui/windows/agreement_window.h"
+#include "game/ui/windows/window_manager.h"
 #include "game/util/completion.h"
 #include "game/util/debug.h"
 
@@ -76,6 +78,12 @@ void GameManager::LoadTables() {
 
 Routine GameManager::Co_AskAgreement() {
   if (SecurityPlayerPrefs::GetInt("GamePlayAgreement", 0) == 1) co_return;
+
+  auto* window = WindowManager::Instance->Open<AgreementWindow>(WindowIds::agreement_window, true);
+  if (!window) throw DataError("the terms must be agreed to, but their window is missing");
+  const Completion agreed;
+  window->SetUI(agreed.Callback());
+  co_await agreed.Wait();
 }
 
 Routine GameManager::Co_AskAdConsent() {
