@@ -30,25 +30,25 @@ void Component::CancelCalls() {
 }
 
 void Component::Create() {
-  if (m_stage != Stage::Built) return;
-  m_stage = Stage::Created;
+  if (m_life != Life::Built) return;
+  m_life = Life::Created;
   OnCreate();
 }
 
 void Component::MakeReady() {
-  if (m_stage != Stage::Created) return;
-  m_stage = Stage::Ready;
+  if (m_life != Life::Created) return;
+  m_life = Life::Ready;
   RefreshLive();
 }
 
 void Component::Destroy() {
-  const Stage stage = std::exchange(m_stage, Stage::Destroyed);
-  if (stage == Stage::Created || stage == Stage::Ready) OnDestroy();
+  const Life life = std::exchange(m_life, Life::Destroyed);
+  if (life == Life::Created || life == Life::Ready) OnDestroy();
   CancelCalls();
 }
 
 void Component::RefreshLive() {
-  const bool isLive = m_stage == Stage::Ready && m_isEnabled && m_object->IsActive();
+  const bool isLive = m_life == Life::Ready && m_isEnabled && m_object->IsActive();
   if (isLive == m_isLive) return;
 
   m_isLive = isLive;

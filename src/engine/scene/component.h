@@ -63,7 +63,7 @@ class Component : public Tracked {
   friend class Scheduler;
   friend class SceneBuilder;
 
-  enum class Stage : uint8_t { Built, Created, Ready, Destroyed };
+  enum class Life : uint8_t { Built, Created, Ready, Destroyed };
   enum class HookState : uint8_t { Unlisted, Listed, Declined };
 
   void Create();
@@ -77,7 +77,7 @@ class Component : public Tracked {
 
   SceneObject* m_object = nullptr;
   HookState m_hooks[kTickHookCount] = {};
-  Stage m_stage = Stage::Built;
+  Life m_life = Life::Built;
   bool m_isEnabled = true;
   bool m_isLive = false;
   bool m_isStarted = false;

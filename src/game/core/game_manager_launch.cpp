@@ -77,7 +77,7 @@ void GameManager::LoadTables() {
 }
 
 Routine GameManager::Co_AskAgreement() {
-  if (SecurityPlayerPrefs::GetInt("GamePlayAgreement", 0) == 1) co_return;
+  if (SecurityPlayerPrefs::GetInt(AgreementWindow::kAgreedKey, 0) == 1) co_return;
 
   auto* window = WindowManager::Instance->Open<AgreementWindow>(WindowIds::agreement_window, true);
   if (!window) throw DataError("the terms must be agreed to, but their window is missing");
