@@ -1,6 +1,11 @@
 #include "game/game_components.h"
 
 #include "engine/scene/component_types.h"
+#include "game/abilities/ability_manager.h"
+#include "game/board/board.h"
+#include "game/board/border.h"
+#include "game/board/gravity_displayer.h"
+#include "game/board/ui_mask.h"
 #include "game/core/game_manager.h"
 #include "game/core/object_pool.h"
 #include "game/core/restore.h"
@@ -8,10 +13,22 @@
 #include "game/core/splash.h"
 #include "game/core/time_manager.h"
 #include "game/data/table_data_manager.h"
+#include "game/effects/effect_manager.h"
+#include "game/items/blocker_items.h"
+#include "game/items/item_manager.h"
+#include "game/items/jelly_bear_item.h"
+#include "game/items/jelly_mon.h"
+#include "game/items/normal_item.h"
+#include "game/items/special_items.h"
+#include "game/items/time_bomb_item.h"
 #include "game/match/match_manager.h"
+#include "game/match/mission_manager.h"
+#include "game/panels/panel_manager.h"
+#include "game/panels/plain_panels.h"
 #include "game/services/ad_manager.h"
 #include "game/services/firebase_manager.h"
 #include "game/services/gpgs_manager.h"
+#include "game/ui/hud/reward_box.h"
 #include "game/ui/hud/ui_three_match.h"
 #include "game/ui/loading.h"
 #include "game/ui/map/stage_item_manager.h"
@@ -35,6 +52,7 @@
 #include "game/ui/widgets/text_localization.h"
 #include "game/ui/windows/agreement_window.h"
 #include "game/ui/windows/game_quit_window.h"
+#include "game/ui/windows/mission_window.h"
 #include "game/ui/windows/notice_window.h"
 #include "game/ui/windows/window_animations.h"
 #include "game/ui/windows/window_manager.h"
@@ -44,7 +62,16 @@ void AddGameComponents(ComponentTypes& types) {
   types.Add<AnimatorRestore, BaseRestore, EffectRestore, ObjectPool, TimeManager>();
   types.Add<PlayEffectSound, SoundManager, TableDataManager>();
   types.Add<Follow, GameManager, Splash>();
-  types.Add<MatchManager>();
+  types.Add<MatchManager, MissionManager>();
+  types.Add<Board, Border, GravityDisplayer, UIMask>();
+  types.Add<ItemManager, NormalItem, JellyBearItem, JellyMon, TimeBombItem>();
+  types.Add<ButterFlyItem, LineXItem, LineYItem, LineCItem, BombItem, RainbowItem>();
+  types.Add<BonusBombItem, BonusCrossItem>();
+  types.Add<ChameleonItem, DonutItem, FoodItem, KeyItem, MysteryItem, SpiralItem>();
+  types.Add<PanelManager, DefaultPanel, EmptyPanel, FixedPanel>();
+  types.Add<CreatorEmptyPanel, CreatorPanel, FoodArvPanel>();
+  types.Add<AbilityManager, EffectManager>();
+  types.Add<MissionWindow, RewardBox>();
   types.Add<AdManager, FirebaseManager, GPGS_Manager>();
   types.Add<Loading, TutorialManager, UI_Main>();
   types.Add<UI_ThreeMatch>();

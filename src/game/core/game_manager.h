@@ -15,6 +15,8 @@ class GameData;
 
 class GameManager : public Component {
  public:
+  enum class Achivenment { StageClear, StartCollector, Combo, Score };
+
   static inline Handle<GameManager> Instance;
   // After the cameras were sized for a new screen.
   static inline Signal<> ResolutionChange;
@@ -36,6 +38,8 @@ class GameManager : public Component {
 
   // The device's language, if the game starts in it, and otherwise English.
   static std::string_view LanguageCode();
+
+  void GPGS_AchivenmentCompare(Achivenment /*type*/, int /*value*/) {}
 
   void Describe(Fields& field) override;
 

@@ -37,6 +37,12 @@ constexpr bool IsFood(ItemType type) {
   return type >= ItemType::Misson_Food1 && type <= ItemType::Misson_Food6;
 }
 
+// Whether pieces of the kind come in the six colours.
+constexpr bool HasColor(ItemType type) {
+  using enum ItemType;
+  return (type >= Normal && type <= Bomb) || (type >= JellyBear && type <= Key && type != Ghost);
+}
+
 // One of the six that a piece can show.
 constexpr bool IsRealColor(ColorType color) {
   return color >= ColorType::RED && color <= ColorType::ORANGE;

@@ -24,9 +24,9 @@ enum class DifficultyType { Unknown, Easy, Normal, Hard };
 // One layer of a cell.
 struct PanelData {
   PanelType paneltype{};
-  int defence = 0;      // Hit points; the ColorType of a cracker or ring; a stele's SteleType.
-  int value = 0;        // The index of a stele's top left cell; a warp's pair number.
-  std::string addData;  // A belt's ConveyerBeltInfo, as JSON.
+  int defence = 0;        // Hit points; the ColorType of a cracker or ring; a stele's SteleType.
+  int value = 0;          // The index of a stele's top left cell; a warp's pair number.
+  std::string addData{};  // A belt's ConveyerBeltInfo, as JSON.
 
   void Describe(Fields& field);
 };

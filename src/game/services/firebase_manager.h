@@ -11,6 +11,19 @@ class FirebaseManager : public Component {
   void Log_Retention() {}
   void Log_Daily_First_Open() {}
 
+  void LogEvent_Enter(int /*stage*/, int /*playcnt*/) {}
+  void LogEvent_Play(int /*stage*/, int /*playcnt*/) {}
+  void LogEvent_Clear(int /*stage*/, int /*clearcnt*/, int /*playcnt*/) {}
+  void LogEvent_Fail(int /*stage*/, int /*failcnt*/, int /*playcnt*/) {}
+  void LogEvent_Continue(int /*stage*/, int /*count*/) {}
+  void LogEvent_Score(int /*stage*/, int /*score*/) {}
+  void LogEvent_Star(int /*stage*/, int /*starcnt*/) {}
+  void LogEvent_PlayTime(int /*stage*/, int /*playtime*/) {}
+  void LogEvent_CashItem_H(int /*stage*/, int /*usecnt*/) {}
+  void LogEvent_CashItem_B(int /*stage*/, int /*usecnt*/) {}
+  void LogEvent_CashItem_L(int /*stage*/, int /*usecnt*/) {}
+  void LogDayCounter(int /*day*/, int /*stage*/) {}
+
  private:
   void OnCreate() override { Instance = this; }
 };

@@ -1,0 +1,45 @@
+// A cell's arrow, which shows the way its pieces fall. Each arrow sets off those of the cells it
+// feeds, so a wave runs down every chain.
+#pragma once
+
+#include <array>
+
+#include "engine/base/curve.h"
+#include "engine/scene/component.h"
+
+class Board;
+class SpriteRenderer;
+struct Sprite;
+
+class GravityDisplayer : public Component {
+ public:
+  // No arrow of this stage has pointed anywhere but down.
+  static inline bool UseDefaultGravity = true;
+
+  static void ClearData() { UseDefaultGravity = true; }
+
+  void Play();
+  // Fades the arrow out, and sets off no other.
+  void Disable();
+  void Hide();
+
+  void Describe(Fields& field) override;
+
+ private:
+  void OnCreate() override;
+  void OnEnable() override;
+  void OnDisable() override;
+
+  Routine RunAnimation();
+  Routine DisableAnimation();
+
+  // By DROP_DIR.
+  std::array<const Sprite*, 4> m_dropDirections{};
+  Handle<SpriteRenderer> m_target;
+  // Both over the fraction of the play that has passed.
+  Curve alphaCurve;
+  Curve positionCurve;
+
+  Board* m_Board = nullptr;
+  RoutineHandle AnimationRoutine;
+};

@@ -1,0 +1,30 @@
+// An invisible rectangle that hides whatever lies behind it: pieces on their way in or out of the
+// field, and the tutorial's dimming over what it points at. Its lower left corner is the object's
+// origin.
+#pragma once
+
+#include "engine/base/math.h"
+#include "engine/scene/component.h"
+
+class UIMask : public Component {
+ public:
+  // Call it after changing the size or the depth.
+  void Build();
+  // Lays the mask over the cell at whose centre its parent stands, half its depth before the
+  // pieces.
+  void CoverCell();
+  // Moves the corner to `dMin`, and grows the rectangle by the difference.
+  void ReshapeBounds(Vec2 dMin, Vec2 dMax);
+
+  void Describe(Fields& field) override;
+
+  Vec2 size{1};
+  // How far in front of its object the rectangle lies.
+  float depth = 1;
+  // The mask also keeps the pointer from what it hides.
+  bool createBoxCollider = true;
+
+ private:
+  void OnCreate() override { Build(); }
+  void BuildCollider(const Rect& rect);
+};
