@@ -29,6 +29,10 @@ void Component::CancelCalls() {
   if (std::exchange(m_mayHaveCalls, false)) TheEngine().GetScheduler().CancelCalls(*this);
 }
 
+bool Component::IsBusy() const {
+  return (m_mayHaveRoutines || m_mayHaveCalls) && TheEngine().GetScheduler().HasWorkOf(*this);
+}
+
 void Component::Create() {
   if (m_life != Life::Built) return;
   m_life = Life::Created;

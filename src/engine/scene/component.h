@@ -35,6 +35,9 @@ class Component : public Tracked {
   void CallAfter(float seconds, Action call);
   void CancelCalls();
 
+  // A routine or timed call of this component has yet to end.
+  bool IsBusy() const;
+
   // The settings that a scene file may give (fields.h, scene_fields.h).
   virtual void Describe(Fields&) {}
   // The operations that a scene file's buttons and a clip's events may name (handlers.h).

@@ -57,6 +57,14 @@ void Scheduler::RunDueCalls() {
   }
 }
 
+bool Scheduler::HasWorkOf(const Component& owner) const {
+  const auto isRunning = [&](const auto& it) { return it->IsOwnedBy(owner) && !it->IsStopped(); };
+  const auto isPending = [&](const TimedCall& timed) {
+    return timed.owner == &owner && timed.call;
+  };
+  return std::ranges::any_of(m_routines, isRunning) || std::ranges::any_of(m_calls, isPending);
+}
+
 void Scheduler::Sweep() {
   std::erase_if(m_routines, [](const auto& routine) { return routine->IsStopped(); });
   std::erase_if(m_calls, [](const TimedCall& timed) { return !timed.call; });

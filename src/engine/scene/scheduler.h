@@ -22,6 +22,8 @@ class Scheduler {
   void CancelCalls(const Component& owner);
   void RunDueCalls();
 
+  bool HasWorkOf(const Component& owner) const;
+
   // Frees what has ended. Only while none of it is running.
   void Sweep();
 

@@ -133,6 +133,8 @@ class MatchManager : public Component {
   Boards m_ListDropHead;
 
   int m_StageIndex = 0;
+  // Any set but 0 is a designer's, and has no tutorials.
+  int m_DataSet = 0;
   // Play changes it: limit_Move is the moves left.
   std::unique_ptr<Stage> m_CSD;
   // With easing on, the last colour is the one that comes less often.
@@ -210,8 +212,6 @@ class MatchManager : public Component {
   Handle<SpriteRenderer> m_Background;
   std::vector<const Sprite*> m_backSprite;
   Handle<ParticleSystem> m_BackgroundParticle;
-  // Any set but 0 is a designer's, and has no tutorials.
-  int m_DataSet = 0;
   // The highest combo sound.
   int MaxComboCnt = 5;
 

@@ -1,0 +1,53 @@
+#include "support/stage_test.h"
+
+#include <sstream>
+
+#include "sketch/sketch.h"
+
+namespace {
+
+bool Fits(const std::string& token, const std::string& wanted) {
+  if (wanted == "%" || wanted == token) return true;
+  const bool isColored = std::string_view("RYGBPO").find(token[0]) != std::string_view::npos;
+  return wanted[0] == '.' && isColored && wanted.substr(1) == token.substr(1);
+}
+
+}  // namespace
+
+void StageTest::Play(std::string_view sketch) {
+  StartStage(SketchStage(sketch));
+  Settle();
+}
+
+void StageTest::Swap(Vec2i from, Vec2i to) {
+  DragCell(from, to);
+  Settle();
+}
+
+std::string StageTest::TokenAt(int x, int y) {
+  const Board& cell = Cell(x, y);
+  std::vector<PanelData> layers;
+  for (const Panel* panel : cell.m_listPanel) {
+    layers.push_back({panel->m_PanelType, panel->Defence, panel->Value});
+  }
+  if (!cell.m_item) return CellToken(ItemType::None, ColorType::None, layers);
+  return CellToken(cell.m_item->m_ItemType, cell.m_item->m_Color, layers);
+}
+
+testing::AssertionResult StageTest::Shows(std::string_view picture) {
+  std::istringstream rows{std::string(picture)};
+  std::string board;
+  bool isSame = true;
+  int y = 0;
+  for (std::string row; std::getline(rows >> std::ws, row); ++y) {
+    std::istringstream words(row);
+    board += '\n';
+    int x = 0;
+    for (std::string wanted; words >> wanted; ++x) {
+      const std::string token = TokenAt(x, y);
+      isSame = isSame && Fits(token, wanted);
+      board += token + '\t';
+    }
+  }
+  return testing::AssertionResult(isSame) << "the board shows" << board;
+}

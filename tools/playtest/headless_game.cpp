@@ -1,0 +1,88 @@
+#include "playtest/headless_game.h"
+
+#include "engine/input/input.h"
+#include "engine/scene/scene.h"
+#include "game/abilities/ability_manager.h"
+#include "game/board/board.h"
+#include "game/core/game_manager.h"
+#include "game/data/stage.h"
+#include "game/game_components.h"
+#include "game/match/match_manager.h"
+#include "game/ui/windows/window_manager.h"
+
+void HeadlessGame::Start() {
+  engine.emplace(host, m_content, seed);
+  finger.emplace(host, *engine);
+  AddGameComponents(engine->GetComponentTypes());
+  engine->GetScene().Load("Splash");
+}
+
+void HeadlessGame::Launch() {
+  Start();
+  StepUntil([] {
+    return GameManager::EqualCurrentGameState(GAMESTATE::WorldMap) ||
+           GameManager::EqualCurrentGameState(GAMESTATE::ThreeMatch);
+  });
+  Step();
+}
+
+void HeadlessGame::Quit() {
+  finger.reset();
+  engine.reset();
+}
+
+bool HeadlessGame::TryStepUntil(const std::function<bool()>& condition) {
+  for (int ticksLeft = Clock::TicksFor(kPatienceSeconds); !condition(); --ticksLeft) {
+    if (ticksLeft == 0) return false;
+    Step();
+  }
+  return true;
+}
+
+void HeadlessGame::StepUntil(const std::function<bool()>& condition) {
+  if (!TryStepUntil(condition)) throw std::runtime_error("the game never came to what was awaited");
+}
+
+void HeadlessGame::PressBack() {
+  engine->GetInput().Push(KeyChanged{Key::Back, true});
+  engine->GetInput().Push(KeyChanged{Key::Back, false});
+  Step();
+}
+
+SceneObject& HeadlessGame::At(const std::string& path) {
+  SceneObject* object = engine->GetScene().Root().Find(path);
+  if (!object) throw std::runtime_error("there is no object " + path);
+  return *object;
+}
+
+void HeadlessGame::StartStage(const Stage& stage, int number) {
+  if (!engine) Launch();
+  MatchManager& match = *MatchManager::Instance;
+  WindowManager::Instance->CloseAll();
+  GameManager::Instance->SetGameState(GAMESTATE::ThreeMatch);
+  match.m_DataSet = 1;
+  match.m_StageIndex = number;
+  match.SetBackground(number);
+  match.StartGame(std::make_unique<Stage>(stage));
+  StepUntil([&] { return match.m_MatchState != MatchState::PrepareGame; });
+}
+
+Vec2 HeadlessGame::ScreenPointOfCell(Vec2i cell) {
+  return Finger::ScreenPointOf(MatchManager::Instance->GetBoard(cell.x, cell.y)->Object());
+}
+
+void HeadlessGame::DragCell(Vec2i from, Vec2i to) {
+  finger->Drag(ScreenPointOfCell(from), ScreenPointOfCell(to));
+}
+
+void HeadlessGame::TapCell(Vec2i cell) {
+  finger->Tap(ScreenPointOfCell(cell));
+}
+
+bool HeadlessGame::IsStageAtRest() {
+  const MatchManager& match = *MatchManager::Instance;
+  const StepType step = match.m_StepType;
+  if (step == StepType::Shuffling || step == StepType::Clear || step == StepType::Fail) return true;
+  return step == StepType::Wait && !match.isSwitching && !AbilityManager::Instance->IsBusy() &&
+         std::ranges::none_of(match.m_ListBoard, &Board::IsBusy);
+}

@@ -1,0 +1,59 @@
+// The whole game on the headless host: its real scenes and content, and a throw-away profile that
+// lasts from one launch to the next. Tests and the workbench both play through this.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "engine/engine.h"
+#include "engine/io/resources.h"
+#include "engine/scene/scene_object.h"
+#include "host/headless/finger.h"
+#include "host/headless/headless_host.h"
+
+struct Stage;
+
+class HeadlessGame {
+ public:
+  // Nothing that a sound game does takes longer.
+  static constexpr float kPatienceSeconds = 120;
+
+  explicit HeadlessGame(Resources& content) : m_content(content) {}
+
+  // Starts the game at its splash, quitting the running one first.
+  void Start();
+  // Starts it, and plays on until the title screen has been left.
+  void Launch();
+  void Quit();
+
+  void Step(int ticks = 1) { host.Step(*engine, ticks); }
+  void StepSeconds(float seconds) { Step(Clock::TicksFor(seconds)); }
+  // False when patience runs out first.
+  bool TryStepUntil(const std::function<bool()>& condition);
+  // Throws when it does.
+  void StepUntil(const std::function<bool()>& condition);
+  void PressBack();
+
+  // By its path from the scene's root. Throws when there is none.
+  SceneObject& At(const std::string& path);
+
+  // Starts a stage from its record, with no tutorial, and plays on until play has begun. Launches
+  // the game if it is not running.
+  void StartStage(const Stage& stage, int number = 1);
+  // Where the cell's middle shows on the screen.
+  static Vec2 ScreenPointOfCell(Vec2i cell);
+  void DragCell(Vec2i from, Vec2i to);
+  void TapCell(Vec2i cell);
+  // All that the last action set off is over: the stage is shuffling, cleared or failed, or waits
+  // for a move with nothing left running.
+  static bool IsStageAtRest();
+
+  uint64_t seed = 1;
+  HeadlessHost host;
+  std::optional<Engine> engine;
+  std::optional<Finger> finger;
+
+ private:
+  Resources& m_content;
+};
