@@ -15,10 +15,13 @@
 #include "game/data/table_data_manager.h"
 #include "game/effects/effect_manager.h"
 #include "game/items/blocker_items.h"
+#include "game/items/ghost_item.h"
+#include "game/items/item_eye_ani.h"
 #include "game/items/item_manager.h"
 #include "game/items/jelly_bear_item.h"
 #include "game/items/jelly_mon.h"
 #include "game/items/normal_item.h"
+#include "game/items/shadow_pos.h"
 #include "game/items/special_items.h"
 #include "game/items/time_bomb_item.h"
 #include "game/match/match_manager.h"
@@ -67,6 +70,7 @@ void AddGameComponents(ComponentTypes& types) {
   types.Add<ItemManager, NormalItem, JellyBearItem, JellyMon, TimeBombItem>();
   types.Add<ButterFlyItem, LineXItem, LineYItem, LineCItem, BombItem, RainbowItem>();
   types.Add<BonusBombItem, BonusCrossItem>();
+  types.Add<GhostItem, ItemEyeAni, ShadowPos>();
   types.Add<ChameleonItem, DonutItem, FoodItem, KeyItem, MysteryItem, SpiralItem>();
   types.Add<PanelManager, DefaultPanel, EmptyPanel, FixedPanel>();
   types.Add<CreatorEmptyPanel, CreatorPanel, FoodArvPanel>();
