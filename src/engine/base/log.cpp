@@ -7,6 +7,7 @@ namespace Log {
 namespace {
 
 std::vector<std::string>* g_captured = nullptr;
+bool g_isInfoMuted = false;
 
 void Write(std::string prefix, std::string_view line) {
   const std::string text = prefix.append(line);
@@ -20,7 +21,7 @@ void Write(std::string prefix, std::string_view line) {
 }  // namespace
 
 void Info(std::string_view line) {
-  Write("", line);
+  if (g_captured || !g_isInfoMuted) Write("", line);
 }
 
 void Warning(std::string_view line) {
@@ -29,6 +30,10 @@ void Warning(std::string_view line) {
 
 void Error(std::string_view line) {
   Write("error: ", line);
+}
+
+void MuteInfo() {
+  g_isInfoMuted = true;
 }
 
 Capture::Capture() : m_outer(std::exchange(g_captured, &m_lines)) {}

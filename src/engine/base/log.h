@@ -11,6 +11,9 @@ void Info(std::string_view line);
 void Warning(std::string_view line);
 void Error(std::string_view line);
 
+// For a tool whose standard error is kept for what went wrong. A capture still gets every line.
+void MuteInfo();
+
 // Collects the lines instead of printing them, for as long as it lives.
 class Capture {
  public:
