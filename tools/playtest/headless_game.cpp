@@ -86,3 +86,8 @@ bool HeadlessGame::IsStageAtRest() {
   return step == StepType::Wait && !match.isSwitching && !AbilityManager::Instance->IsBusy() &&
          std::ranges::none_of(match.m_ListBoard, &Board::IsBusy);
 }
+
+bool HeadlessGame::TryAwaitTurn() {
+  return TryStepUntil(
+      [] { return IsStageAtRest() && MatchManager::Instance->m_StepType != StepType::Shuffling; });
+}

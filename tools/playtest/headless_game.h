@@ -48,6 +48,9 @@ class HeadlessGame {
   // All that the last action set off is over: the stage is shuffling, cleared or failed, or waits
   // for a move with nothing left running.
   static bool IsStageAtRest();
+  // Plays on, through any shuffles, until the stage waits for a move or has ended. False when
+  // patience runs out first.
+  bool TryAwaitTurn();
 
   uint64_t seed = 1;
   HeadlessHost host;

@@ -1,0 +1,56 @@
+// The workbench's command line. Results go to standard output as JSON, one object a line; progress
+// and errors go to standard error.
+
+#include <CLI/CLI.hpp>
+#include <fmt/core.h>
+
+#include "engine/base/log.h"
+#include "playtest/moves_command.h"
+
+namespace {
+
+void AddOptions(CLI::App& line, MovesCommand& moves) {
+  line.add_option("stage", moves.stage, "A number, a stage file or a .sketch file")->required();
+  line.add_option("actions", moves.actions, "3,4:4,4, or tap, hammer, bomb or lightning and @3,4");
+  line.add_option("--shot", moves.shotPath, "Draw the last state into this PNG file");
+}
+
+class CommandLine {
+ public:
+  CommandLine() { m_app.require_subcommand(1); }
+
+  template <class Command>
+  void Add(const std::string& name, const std::string& description) {
+    const auto command = std::make_shared<Command>();
+    CLI::App& line = *m_app.add_subcommand(name, description);
+    AddOptions(line, *command);
+    line.add_option("--seed", m_common.seed, "Fixes all chance")->capture_default_str();
+    line.add_option("--content", m_common.contentFolder, "The folder of packed assets")
+        ->check(CLI::ExistingDirectory);
+    line.callback([this, command] { m_status = command->Run(m_common); });
+  }
+
+  ExitStatus Run(int argc, char** argv) try {
+    m_app.parse(argc, argv);
+    return m_status;
+  } catch (const CLI::ParseError& error) {
+    return m_app.exit(error) == EXIT_SUCCESS ? ExitStatus::Sound : ExitStatus::Refused;
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "error: {}\n", error.what());
+    return dynamic_cast<const Refusal*>(&error) ? ExitStatus::Refused : ExitStatus::Fault;
+  }
+
+ private:
+  CLI::App m_app{"Plays the real game without a window, on a throw-away profile."};
+  CommonOptions m_common;
+  ExitStatus m_status = ExitStatus::Sound;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Log::MuteInfo();
+  CommandLine commands;
+  commands.Add<MovesCommand>("moves", "Play actions on a stage, and print the board after each");
+  return static_cast<int>(commands.Run(argc, argv));
+}

@@ -1,0 +1,53 @@
+#include "playtest/stage_argument.h"
+
+#include <fmt/core.h>
+
+#include "engine/io/data_error.h"
+#include "engine/io/files.h"
+#include "game/data/data_manager.h"
+#include "game/data/stage_text.h"
+#include "playtest/command.h"
+#include "sketch/sketch.h"
+#include "sketch/words.h"
+
+namespace {
+
+bool IsNumber(std::string_view word) {
+  return !word.empty() && word.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+NamedStage LoadNumber(Resources& content, int number) {
+  const auto stage = DataManager::LoadStage(content, number);
+  if (!stage) throw Refusal(fmt::format("there is no stage {}", number));
+  return {*stage, number};
+}
+
+NamedStage LoadFile(const std::string& path) {
+  const auto text = ReadFile(path);
+  if (!text) throw Refusal("there is no file " + path);
+  const auto parse = path.ends_with(".sketch") ? SketchStage : ParseStage;
+  return {.record = parse(*text, path), .path = path};
+}
+
+}  // namespace
+
+NamedStage LoadNamedStage(Resources& content, const std::string& argument) try {
+  return IsNumber(argument) ? LoadNumber(content, ParseNumber(argument)) : LoadFile(argument);
+} catch (const DataError& error) {
+  throw Refusal(error.what());
+}
+
+std::vector<NamedStage> LoadNamedStages(Resources& content, const std::string& argument) try {
+  const Words ends = Split(argument, '-');
+  if (ends.size() != 2 || !IsNumber(ends[0]) || !IsNumber(ends[1])) {
+    return {LoadNamedStage(content, argument)};
+  }
+  std::vector<NamedStage> stages;
+  for (int number = ParseNumber(ends[0]); number <= ParseNumber(ends[1]); ++number) {
+    stages.push_back(LoadNumber(content, number));
+  }
+  if (stages.empty()) throw Refusal("the range " + argument + " runs backwards");
+  return stages;
+} catch (const DataError& error) {
+  throw Refusal(error.what());
+}
