@@ -72,7 +72,7 @@ TEST(BorderTest, TheTopOfTheTextureFacesTheFloorRoundIslandsAndHoles) {
   const Mesh mesh = Border::CreateBorderMesh(floor, 1, 0.1f, 0.2f, 3);
   ASSERT_FALSE(mesh.vertices.empty());
   for (const Vertex& vertex : mesh.vertices) {
-    // A vertex beside a straight run lies between two cells, and both are of one kind.
+    // A vertex may lie between two cells along the line; they are of one kind.
     const Point cell(glm::round(Vec2(vertex.position)));
     EXPECT_EQ(Has(floor, cell), vertex.uv.y == 1) << vertex.position.x << ", " << vertex.position.y;
   }
