@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 
 #include "engine/base/log.h"
+#include "playtest/bot_command.h"
 #include "playtest/moves_command.h"
 
 namespace {
@@ -13,6 +14,19 @@ void AddOptions(CLI::App& line, MovesCommand& moves) {
   line.add_option("stage", moves.stage, "A number, a stage file or a .sketch file")->required();
   line.add_option("actions", moves.actions, "3,4:4,4, or tap, hammer, bomb or lightning and @3,4");
   line.add_option("--shot", moves.shotPath, "Draw the last state into this PNG file");
+}
+
+void AddOptions(CLI::App& line, BotCommand& bot) {
+  constexpr int kMostRuns = 1'000'000;
+  constexpr int kMostJobs = 256;
+  line.add_option("stages", bot.stages, "A stage, or a range such as 1-300")->required();
+  line.add_option("--runs", bot.runs, "For each stage")->check(CLI::Range(1, kMostRuns));
+  line.add_option("--jobs", bot.jobs, "Worker processes")->check(CLI::Range(1, kMostJobs));
+  const auto setPolicy = [&bot](const std::string& name) {
+    bot.policy = name == "random" ? Policy::Random : Policy::Greedy;
+  };
+  line.add_option_function<std::string>("--policy", setPolicy, "Greedy unless given")
+      ->check(CLI::IsMember({"greedy", "random"}));
 }
 
 class CommandLine {
@@ -52,5 +66,6 @@ int main(int argc, char** argv) {
   Log::MuteInfo();
   CommandLine commands;
   commands.Add<MovesCommand>("moves", "Play actions on a stage, and print the board after each");
+  commands.Add<BotCommand>("bot", "Play stages to their end, and count the wins and the faults");
   return static_cast<int>(commands.Run(argc, argv));
 }
