@@ -153,15 +153,15 @@ void Board::ItemDestroy() {
 }
 
 bool Board::IsNowItemDrop() const {
-  return IsItemDrop() && !IsItemBrusting && !IsDropAnim && IsPanelItemDrop() && !IsHeldBackByWarp();
+  return IsItemDrop() && !IsItemBrusting && !IsDropAnim && IsPanelItemDrop() && !IsHeldBack();
 }
 
 bool Board::IsCondItemDrop() const {
-  return IsPanelItemExist() && IsPanelItemDrop() &&
-         (!m_item || (m_item->Drop && !IsHeldBackByWarp()));
+  return IsPanelItemExist() && IsPanelItemDrop() && (!m_item || (m_item->Drop && !IsHeldBack()));
 }
 
-// A piece that has been through as many warps as there are could go round for ever.
-bool Board::IsHeldBackByWarp() const {
-  return IsWarpInBoard && m_item->m_WarpPassCount >= WarpCount;
+// A piece that is back in a cell it has left, or has been through as many warps as there are, could
+// go round for ever.
+bool Board::IsHeldBack() const {
+  return m_item->m_LeftCells[Index()] || (IsWarpInBoard && m_item->m_WarpPassCount >= WarpCount);
 }

@@ -94,6 +94,7 @@ class Board : public Component {
   Item& CreateItem(ItemType type, ColorType color);
   void ItemDestroy();
 
+  bool Empty() const { return !m_item && m_listPanel.empty(); }
   bool IsItemExist() const { return m_item; }
   bool IsItemMatch() const { return m_item && m_item->Match; }
   bool IsItemSwitch() const { return m_item && m_item->Switch; }
@@ -145,6 +146,7 @@ class Board : public Component {
 
   // A marker's local position: on the edge through which the flow leaves the cell.
   Vec3 GetDropPanelPostion(PanelType type, float margin = 0) const;
+  static Vec3 GetDropPanelPostion(PanelType type, float x, float y);
   void SetDropRotation(SceneObject& marker) const;
 
   bool IsPanelItemExist() const { return AllLayers(&Panel::ItemExist); }
@@ -187,11 +189,14 @@ class Board : public Component {
   // The neighbour on the side that feeds the cell now, and those on every side that may.
   Board* Drop() const { return Neighbor(DropDir()); }
   Boards Drops() const;
+  Board* RealDrop() const { return IsWarpOutBoard ? m_warpInBoard : Drop(); }
   // The cells on either side of Drop.
   Board* DropLeft() const;
   Board* DropRight() const;
   // The cell that really feeds this one, over holes and through warps; null at a chain's head.
   Board* GetDropBoard() const;
+  // Likewise, if all pieces fell straight down.
+  Board* GetTopBoard() const;
   // The cells that this one feeds: those that pieces can fall into, and those that the arrows lead
   // on to.
   Boards DropReference() const;
@@ -207,7 +212,9 @@ class Board : public Component {
 
   // Fills this cell and those up its chain. `pb` is the cell that this one feeds, if the pass came
   // from there. The result says whether pieces are flowing through.
-  bool GravityDropItemRow(const Board* pb = nullptr);
+  bool GravityDropItemRow(const Board* pb = nullptr) { return RunPass(Pass::Gravity, pb); }
+  // The same up the column, whatever the cells' directions.
+  bool DropItemRow(const Board* pb = nullptr) { return RunPass(Pass::Column, pb); }
   // Takes over the piece of `drop`, and lets it fall in.
   void ItemDrop(Board& drop, bool side);
 
@@ -215,10 +222,13 @@ class Board : public Component {
 
   Boards FindMatchesAround() const;
   // The run through the cell; empty unless it makes three.
-  Boards FindMatchesHorizontal() const { return FindRun(SQR_DIR::LEFT, SQR_DIR::RIGHT); }
-  Boards FindMatchesVertical() const { return FindRun(SQR_DIR::TOP, SQR_DIR::BOTTOM); }
+  Boards FindMatchesHorizontal() const { return FindLine(SQR_DIR::LEFT); }
+  Boards FindMatchesVertical() const { return FindLine(SQR_DIR::TOP); }
   // The rest of the first square of that colour, leaving out those on the side `exception`.
   Boards FindMatches2X2(ColorType color, SQR_DIR exception = SQR_DIR::NONE) const;
+  // Append the runs on both sides, without the cells that are listed already.
+  void FindMatches_X_Recursive(ColorType color, Boards& countedItem) const;
+  void FindMatches_Y_Recursive(ColorType color, Boards& countedItem) const;
   // Appends the run that starts at the neighbour.
   void FindMatches_Dir_Recursive(ColorType color, Boards& countedItem, SQR_DIR dir) const;
   static bool FindMatches_Color_Check(ColorType color, const Board* board);
@@ -263,6 +273,8 @@ class Board : public Component {
   GravityDisplayer* m_GravityDisplayer = nullptr;
 
  private:
+  enum class Pass { Gravity, Column };
+
   void OnCreate() override;
 
   template <class Test>
@@ -279,7 +291,7 @@ class Board : public Component {
 
   void ResetFlags();
   Boards GetRectangle(Vec2i min, Vec2i max, bool onlyboundary) const;
-  bool IsHeldBackByWarp() const;
+  bool IsHeldBack() const;
 
   Panel& PlacePanel(const PanelData& data, Vec3 localPosition);
   Panel& PlaceMarker(const PanelData& data);
@@ -301,8 +313,9 @@ class Board : public Component {
 
   bool IsFedBy(const Board& feeder) const;
   bool CheckLastDrop(int warpsLeft) const;
-  bool Refill();
-  bool RefillFromSide();
+  bool RunPass(Pass pass, const Board* pb);
+  bool Refill(Pass pass);
+  bool RefillFromSide(Pass pass);
   void ChangeDropDir();
   Board* SideDrop();
   bool CanSlideIn(const Board* side) const;
@@ -316,7 +329,8 @@ class Board : public Component {
   void WarpOutItemCreate(const Board& top);
   void WarpInItemDestroy(Board& top);
 
-  Boards FindRun(SQR_DIR first, SQR_DIR second) const;
+  Boards FindRun(ColorType color, SQR_DIR side) const;
+  Boards FindLine(SQR_DIR side) const;
 
   const Template* m_maskTemplate = nullptr;
   Handle<SceneObject> m_maskX;

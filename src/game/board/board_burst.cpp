@@ -37,7 +37,7 @@ Routine Board::Co_Brust(BrustOptions options) {
     EndItemBrust(options.comboscore, /*hitsPanel=*/false);
     co_return;
   }
-  m_item->m_BrustSound = options.sound;
+  m_item->SetBrustSound(options.sound);
   m_item->Brust([this, combo = options.comboscore] { EndItemBrust(combo, /*hitsPanel=*/true); });
 }
 
@@ -156,7 +156,7 @@ Routine Board::Co_PanelBrustComplete(Handle<Panel> panel) {
 }
 
 void Board::Take() {
-  if (IsItemBrusting) return;
+  if (IsItemBrusting || !m_item) return;
   IsItemBrusting = true;
   m_item->Take([this] { StartRoutine(Co_TakeComplete()); });
 }

@@ -6,8 +6,9 @@
 #include "engine/engine.h"
 #include "game/board/board.h"
 
-bool Board::GravityDropItemRow(const Board* pb) {
+bool Board::RunPass(Pass pass, const Board* pb) {
   if (IsPanelFixed() || m_isRefilling) return false;
+  if (pass == Pass::Column && IsWarpInBoard && (!pb || pb != m_warpOutBoard)) return false;
   if (const Board* hole = pb ? pb->Drop() : nullptr; hole && !hole->m_defaultPanel) {
     if (hole->DropDir() != pb->DropDir()) return false;
   }
@@ -17,17 +18,17 @@ bool Board::GravityDropItemRow(const Board* pb) {
   }
 
   m_isRefilling = true;
-  const bool isSupplied = Refill();
+  const bool isSupplied = Refill(pass);
   m_isRefilling = false;
   return isSupplied && IsCondItemDrop();
 }
 
 // Whether the cell has a piece or will get one. A cell with several directions is never entered
 // from below: it starts a pass of its own.
-bool Board::Refill() {
-  Board* feeder = GetDropBoard();
+bool Board::Refill(Pass pass) {
+  Board* feeder = pass == Pass::Column ? GetTopBoard() : GetDropBoard();
   if (!IsNowItemEmpty()) {
-    if (feeder && !feeder->HasSeveralDropDirs()) feeder->GravityDropItemRow(this);
+    if (feeder && !feeder->HasSeveralDropDirs()) feeder->RunPass(pass, this);
     return true;
   }
   if (!feeder) return TopSpawnItem();
@@ -38,11 +39,11 @@ bool Board::Refill() {
     filled = true;
   }
   if (feeder->HasSeveralDropDirs()) return filled;
-  if (feeder->GravityDropItemRow(this)) return true;
-  return m_item ? filled : RefillFromSide();
+  if (feeder->RunPass(pass, this)) return true;
+  return m_item ? filled : RefillFromSide(pass);
 }
 
-bool Board::RefillFromSide() {
+bool Board::RefillFromSide(Pass pass) {
   if (Board* side = SideDrop()) {
     if (!side->CheckLastDrop()) return false;
     ItemDrop(*side, /*side=*/true);
@@ -50,6 +51,9 @@ bool Board::RefillFromSide() {
   }
   const bool isBelowHole = Drop() && Drop()->IsEmptyPanel();
   if (!isBelowHole || IsWarpInBoard) return false;
+  if (pass == Pass::Column) {
+    return CreatorSpawnItem_Side(TopLeft()) || CreatorSpawnItem_Side(TopRight());
+  }
   return CreatorSpawnItem_Side(DropLeft()) || CreatorSpawnItem_Side(DropRight());
 }
 
@@ -92,6 +96,7 @@ bool Board::IsCheckDropLine(const Board& side) const {
 void Board::ItemDrop(Board& drop, bool side) {
   m_item = std::exchange(drop.m_item, nullptr);
   m_item->m_Board = this;
+  m_item->m_LeftCells.set(drop.Index());
   ItemDropAnim(/*create=*/false, side);
 }
 

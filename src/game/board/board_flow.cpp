@@ -41,6 +41,14 @@ Board* Board::GetDropBoard() const {
   return cell;
 }
 
+Board* Board::GetTopBoard() const {
+  if (IsWarpOutBoard) return m_warpInBoard;
+
+  Board* cell = Top();
+  while (cell && cell->IsEmptyPanel()) cell = cell->Top();
+  return cell;
+}
+
 // Now, or whenever it chooses that side.
 bool Board::IsFedBy(const Board& feeder) const {
   return std::ranges::any_of(m_PossibleDropDirs,

@@ -162,6 +162,10 @@ Vec3 Board::GetDropPanelPostion(PanelType type, float margin) const {
   return {Vec2(GetDropVector()) * -(MatchDefine::BoardWidth / 2 + margin), LayerDepth(type)};
 }
 
+Vec3 Board::GetDropPanelPostion(PanelType type, float x, float y) {
+  return {x, y, LayerDepth(type)};
+}
+
 void Board::SetDropRotation(SceneObject& marker) const {
   constexpr float kDegreesByDropDir[] = {0, 180, 90, -90};
   marker.SetLocalRotation(kDegreesByDropDir[static_cast<int>(DropDir())]);

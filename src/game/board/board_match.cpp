@@ -3,6 +3,17 @@
 #include <algorithm>
 
 #include "game/board/board.h"
+#include "game/board/board_directions.h"
+
+namespace {
+
+void AppendNew(Boards& list, const Boards& cells) {
+  for (Board* cell : cells) {
+    if (std::ranges::count(list, cell) == 0) list.push_back(cell);
+  }
+}
+
+}  // namespace
 
 bool Board::FindMatches_Color_Check(ColorType color, const Board* board) {
   return board && board->m_item && board->m_item->m_Color == color && board->IsNowItemMatch() &&
@@ -16,10 +27,24 @@ void Board::FindMatches_Dir_Recursive(ColorType color, Boards& countedItem, SQR_
   }
 }
 
-Boards Board::FindRun(SQR_DIR first, SQR_DIR second) const {
+// On that side first, and then on the opposite one.
+Boards Board::FindRun(ColorType color, SQR_DIR side) const {
   Boards others;
-  FindMatches_Dir_Recursive(m_item->m_Color, others, first);
-  FindMatches_Dir_Recursive(m_item->m_Color, others, second);
+  FindMatches_Dir_Recursive(color, others, side);
+  FindMatches_Dir_Recursive(color, others, Opposite(side));
+  return others;
+}
+
+void Board::FindMatches_X_Recursive(ColorType color, Boards& countedItem) const {
+  AppendNew(countedItem, FindRun(color, SQR_DIR::LEFT));
+}
+
+void Board::FindMatches_Y_Recursive(ColorType color, Boards& countedItem) const {
+  AppendNew(countedItem, FindRun(color, SQR_DIR::TOP));
+}
+
+Boards Board::FindLine(SQR_DIR side) const {
+  Boards others = FindRun(m_item->m_Color, side);
   if (others.size() < 2) others.clear();
   return others;
 }
@@ -45,10 +70,7 @@ Boards Board::FindMatchesAround() const {
   if (!IsItemMatch()) return {};
 
   Boards matches = FindMatchesHorizontal();
-  for (const Boards& shape : {FindMatchesVertical(), FindMatches2X2(m_item->m_Color)}) {
-    for (Board* cell : shape) {
-      if (std::ranges::count(matches, cell) == 0) matches.push_back(cell);
-    }
-  }
+  AppendNew(matches, FindMatchesVertical());
+  AppendNew(matches, FindMatches2X2(m_item->m_Color));
   return matches;
 }

@@ -38,11 +38,14 @@ void GravityDisplayer::OnDisable() {
   Hide();
 }
 
-void GravityDisplayer::Play() {
+void GravityDisplayer::Play(Trail trail) {
+  if (trail[m_Board->Index()]) return;
+  trail.set(m_Board->Index());
+
   AnimationRoutine.Stop();
   if (m_Board->DropDir() != DROP_DIR::U) UseDefaultGravity = false;
   m_target->sprite = m_dropDirections[static_cast<int>(m_Board->DropDir())];
-  AnimationRoutine = StartRoutine(RunAnimation());
+  AnimationRoutine = StartRoutine(RunAnimation(trail));
 }
 
 void GravityDisplayer::Disable() {
@@ -55,7 +58,7 @@ void GravityDisplayer::Hide() {
   m_target->color.a = 0;
 }
 
-Routine GravityDisplayer::RunAnimation() {
+Routine GravityDisplayer::RunAnimation(Trail trail) {
   const Vec2 way = m_Board->GetDropVector() * -kTravel;
   bool hasPassedOn = false;
   for (float time = 0; time < kPlayTime; time += Clock::kTickSeconds) {
@@ -66,7 +69,7 @@ Routine GravityDisplayer::RunAnimation() {
           {way * Clamp01(positionCurve.Evaluate(progress)), kArrowDepth});
     }
     if (progress > kWaveFraction && !std::exchange(hasPassedOn, true)) {
-      for (Board* next : m_Board->GravityReference()) next->m_GravityDisplayer->Play();
+      for (Board* next : m_Board->GravityReference()) next->m_GravityDisplayer->Play(trail);
     }
     co_await NextFrame();
   }

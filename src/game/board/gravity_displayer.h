@@ -3,9 +3,11 @@
 #pragma once
 
 #include <array>
+#include <bitset>
 
 #include "engine/base/curve.h"
 #include "engine/scene/component.h"
+#include "game/core/match_define.h"
 
 class Board;
 class SpriteRenderer;
@@ -18,7 +20,7 @@ class GravityDisplayer : public Component {
 
   static void ClearData() { UseDefaultGravity = true; }
 
-  void Play();
+  void Play() { Play({}); }
   // Fades the arrow out, and sets off no other.
   void Disable();
   void Hide();
@@ -26,11 +28,15 @@ class GravityDisplayer : public Component {
   void Describe(Fields& field) override;
 
  private:
+  // The cells that a wave has come through. It ends where it meets one of them again.
+  using Trail = std::bitset<MatchDefine::CellCount>;
+
   void OnCreate() override;
   void OnEnable() override;
   void OnDisable() override;
 
-  Routine RunAnimation();
+  void Play(Trail trail);
+  Routine RunAnimation(Trail trail);
   Routine DisableAnimation();
 
   // By DROP_DIR.

@@ -37,7 +37,7 @@ void Item::Init(Board& board, ItemType type, ColorType color) {
   m_Board = &board;
   m_ItemType = type;
   m_Conbinetype = ItemType::None;
-  m_WarpPassCount = 0;
+  ForgetWay();
   m_MissionApplied = false;
   m_BrustArround = true;
   SetDestroyTime(kDefaultDestoryTime, /*bBust=*/true);

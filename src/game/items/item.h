@@ -2,12 +2,14 @@
 // swaps it. Pieces are pooled, so Init sets up everything that play may have changed.
 #pragma once
 
+#include <bitset>
 #include <vector>
 
 #include "engine/base/signal.h"
 #include "engine/input/pointer_listener.h"
 #include "engine/scene/component.h"
 #include "engine/tween/tween.h"
+#include "game/core/match_define.h"
 #include "game/data/item_types.h"
 #include "game/items/item_drop.h"
 
@@ -50,6 +52,7 @@ class Item : public Component, public PointerListener {
 
   // Sets the time that the burst takes, and whether it scores, sounds and shows.
   void SetDestroyTime(float DestoryTime, bool bBust);
+  void SetBrustSound(bool snd) { m_BrustSound = snd; }
 
   virtual void SetColor(ColorType color);
   void SetColorRandom();
@@ -74,6 +77,8 @@ class Item : public Component, public PointerListener {
 
   // A piece that goes back to the pool on the way never arrives.
   void DropAnim(const Fall& fall, Action onComplete);
+  // Lets a piece that was held back for going round in a circle move again.
+  void ForgetWay();
   // The landing.
   void ListDropAnim(DROP_DIR drop_Dir);
   void ClearDropAnim() { m_DropMovingSeq.Kill(); }
@@ -98,7 +103,9 @@ class Item : public Component, public PointerListener {
   // The partner of the combination that the piece has fired.
   ItemType m_Conbinetype = ItemType::None;
   ItemDrop m_ItemDrop;
+  // The way that the piece has come since the board last settled.
   int m_WarpPassCount = 0;
+  std::bitset<MatchDefine::CellCount> m_LeftCells;
 
   // What the next burst does, and how long it takes.
   bool m_BrustEffect = true;

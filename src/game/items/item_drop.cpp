@@ -92,6 +92,11 @@ void Item::DropAnim(const Fall& fall, Action onComplete) {
   StartRoutine(m_ItemDrop.Co_ItemDrop(*this, fall, std::move(onComplete)));
 }
 
+void Item::ForgetWay() {
+  m_WarpPassCount = 0;
+  m_LeftCells.reset();
+}
+
 void Item::ListDropAnim(DROP_DIR drop_Dir) {
   if (m_Board->IsItemBrusting) return;
   if (ItemManager::Instance->DropMoving) Nudge(drop_Dir);

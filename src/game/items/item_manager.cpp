@@ -91,13 +91,18 @@ bool ItemManager::IsCreate(ItemType type, const Board& bd, bool istop) {
   if (match.m_MatchState == MatchState::BonusTime && !kind.comesInBonusTime) return false;
 
   const SpawnRule rule = stage.SpawnRuleOf(type);
-  SpawnCounter& counter = m_spawnCounters[type];
+  const SpawnCounter& counter = m_spawnCounters[type];
   if (kind.aliveCount >= rule.maxExist || counter.interval < rule.interval) return false;
   if (kind.aliveCount >= rule.minExist && counter.spawnCnt >= rule.spawnCnt) return false;
 
+  ItemCreateApply(type);
+  return true;
+}
+
+void ItemManager::ItemCreateApply(ItemType type) {
+  SpawnCounter& counter = m_spawnCounters[type];
   counter.wasCreated = true;
   ++counter.spawnCnt;
-  return true;
 }
 
 void ItemManager::IntervalApply() {

@@ -44,6 +44,8 @@ class ItemManager : public Component {
   // Whether a piece of one of the six ruled kinds may be made on the cell now; a yes is counted at
   // once. `istop` says that it would enter at the head of a chain, and not from a creator.
   bool IsCreate(ItemType type, const Board& bd, bool istop);
+  // Counts one piece of the kind as made.
+  void ItemCreateApply(ItemType type);
   // After every accepted move.
   void IntervalApply();
 

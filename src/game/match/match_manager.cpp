@@ -40,7 +40,7 @@ void MatchManager::Offer(Handlers& handler) {
 
 void MatchManager::OnCreate() {
   Instance = this;
-  GameManager::ResolutionChange.Connect(*this, [this] { SetBackgroundSize(); });
+  GameManager::ResolutionChange.Connect(*this, [this] { StartRoutine(Co_FollowResize()); });
   TheEngine().paused.Connect(*this, [this](bool) { IsPlaytimeChk = false; });
 }
 
@@ -105,6 +105,13 @@ void MatchManager::SetBackgroundSize() {
     m_Background->size = picture->size * std::max(needed.x, needed.y);
   }
   if (m_BackgroundParticle) m_BackgroundParticle->SetShapeScale(view);
+}
+
+// The board lies between two points of the canvas, which is fitted to the screen late in the tick.
+Routine MatchManager::Co_FollowResize() {
+  SetBackgroundSize();
+  co_await EndOfFrame();
+  if (m_CSD && m_gameField->IsActiveSelf()) BoardPosionSetting();
 }
 
 void MatchManager::GoToEditor() {

@@ -178,6 +178,7 @@ class MatchManager : public Component {
   void BoardSetting();
   void PanelSetting();
   void BoardPosionSetting();
+  Routine Co_FollowResize();
 
   StageSaveData& StageRecord() const;
   void ClearStage();

@@ -21,13 +21,14 @@ constexpr float kStartSpeed = 5;
 constexpr float kForwardHaste = 1;
 constexpr float kReturnHaste = 2;
 
+// On the field, which moves when the window is resized.
 Vec3 LiftedPlace(const Item& piece) {
-  return piece.m_Board->GetBoardPos() - Vec3(0, 0, kLift);
+  return piece.m_Board->Object().LocalPosition() - Vec3(0, 0, kLift);
 }
 
 // `side` is 1 for the piece in front and -1 for the one behind.
 void PlaceOnSlide(Item& piece, Vec3 from, Vec3 to, float progress, float side) {
-  piece.Object().SetPosition(glm::mix(from - Vec3(0, 0, side * kPassingDepth), to, progress));
+  piece.Object().SetLocalPosition(glm::mix(from - Vec3(0, 0, side * kPassingDepth), to, progress));
   piece.Object().SetLocalScale(1 + side * kSwell * (1 - std::abs(2 * progress - 1)));
 }
 
@@ -76,7 +77,7 @@ Routine MatchManager::Co_Switching(Item& A, Item& B) {
 Routine MatchManager::Co_Combine(Item& A, Item& B) {
   const Vec3 StartPos_A = LiftedPlace(A);
   const Vec3 StartPos_B = LiftedPlace(B);
-  B.Object().SetPosition(StartPos_B + Vec3(0, 0, kPassingDepth));
+  B.Object().SetLocalPosition(StartPos_B + Vec3(0, 0, kPassingDepth));
   co_await Co_Slide(A, nullptr, StartPos_A, StartPos_B, kForwardHaste);
 
   // A jelly monster or a food outlives the combination.

@@ -111,7 +111,7 @@ void MatchingStep::Settle() {
   MatchMgr.ComboText();
   MatchMgr.SetStep(MatchMgr.MatchPause ? StepType::Clear : StepType::TimeBomb);
   for (Board* cell : MatchMgr.m_ListBoard) {
-    if (cell->m_item) cell->m_item->m_WarpPassCount = 0;
+    if (cell->m_item) cell->m_item->ForgetWay();
   }
   // Play begins with a settle, so the second is the one after the player's first move.
   if (++MatchCount == 2) UI_ThreeMatch::Instance->SetAdBtn(true);
