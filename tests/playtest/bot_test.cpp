@@ -1,0 +1,103 @@
+#include "playtest/bot.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/render/draw_list.h"
+#include "game/items/blocker_items.h"
+#include "playtest/board_report.h"
+#include "playtest/player_action.h"
+#include "playtest/soundness.h"
+#include "playtest/stage_argument.h"
+#include "support/stage_test.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+using BotTest = StageTest;
+
+// The replay knows nothing of the bot, so this also shows that the bot draws on no chance of the
+// game's.
+TEST_F(BotTest, ARunIsTheSameWhenItIsReplayedAndDrawn) {
+  const NamedStage stage = LoadNamedStage(resources, "2");
+  HeadlessGame undrawn(resources);
+  undrawn.seed = seed = 42;
+  undrawn.StartStage(stage.record);
+  Bot bot(undrawn, Policy::Random);
+  ASSERT_NE(bot.PlayToEnd(), RunEnd::Stuck);
+  const std::string outcome = BoardReport();
+  const int64_t frames = Clock::Tick();
+  undrawn.Quit();
+
+  const auto drawUntilTurn = [this] {
+    StepUntil([this] {
+      DrawList list;
+      engine->Draw(list);
+      return IsStageAtRest() && Match().m_StepType != StepType::Shuffling;
+    });
+  };
+  StartStage(stage.record);
+  drawUntilTurn();
+  for (const std::string& word : bot.Actions()) {
+    PlayerAction::Parse(word).Perform(*this);
+    drawUntilTurn();
+  }
+  EXPECT_EQ(BoardReport(), outcome);
+  EXPECT_EQ(Clock::Tick(), frames);
+}
+
+TEST_F(BotTest, GreedyPlaysForGoalsAndSpecialPiecesAndElseLow) {
+  struct Case {
+    std::string sketch;
+    int row;
+  };
+  const std::string kRedAboveBlue = "R R G R\n_\nB B Y B\n";
+  const Case kCases[] = {
+      {kRedAboveBlue + "mission Purple 9", 2},
+      {kRedAboveBlue + "mission Red 9", 0},
+      {"R R\nR G R\n_\nB B Y B\nmission Purple 9", 1},
+  };
+  Random random(1);
+  for (const auto& [sketch, row] : kCases) {
+    Play(sketch);
+    EXPECT_EQ(ChooseMove(Policy::Greedy, random).value().cell.y, row) << sketch;
+  }
+}
+
+TEST_F(BotTest, EachKindOfUnsoundBoardIsFound) {
+  Play("R R B R");
+  EXPECT_THAT(FindIdleBoardFaults(), testing::IsEmpty());
+
+  Cell(0, 0).IsDropAnim = true;
+  Cell(1, 0).m_item->Object().SetPosition(Cell(2, 0).GetBoardPos());
+  ++DonutItem::m_Count;
+  Missions().List_MsInfo_PC.push_back({MissionType::Wafer, MissionKind::Wafer, 1});
+  EXPECT_THAT(FindIdleBoardFaults(),
+              ElementsAre(HasSubstr("0,0: IsDropAnim"), HasSubstr("1,0: its piece is away"),
+                          HasSubstr("DonutItem"), HasSubstr("Wafer")));
+  --DonutItem::m_Count;
+}
+
+TEST_F(BotTest, TheFirstStagesOpenWithTheMoveThatTheyTeach) {
+  struct Lesson {
+    const char* stage;
+    Vec2i from, to;
+    ItemType makes;
+  };
+  const Lesson kLessons[] = {
+      {"1", {4, 3}, {4, 4}, ItemType::None},      {"2", {4, 3}, {4, 4}, ItemType::Line_Y},
+      {"3", {5, 5}, {4, 5}, ItemType::Butterfly}, {"4", {1, 6}, {1, 5}, ItemType::Bomb},
+      {"4", {6, 3}, {6, 4}, ItemType::Line_C},    {"5", {4, 3}, {4, 4}, ItemType::Rainbow}};
+  for (const auto& [stage, from, to, makes] : kLessons) {
+    SCOPED_TRACE(stage);
+    StartStage(LoadNamedStage(resources, stage).record);
+    Settle();
+    DragCell(from, to);
+    const Board& target = Cell(to.x, to.y);
+    StepUntil([&] { return target.IsItemBrusting && !Match().isSwitching; });
+    EXPECT_EQ(target.m_NextItemType, makes);
+  }
+}
+
+}  // namespace
