@@ -62,13 +62,20 @@ void MatchManager::OnUpdate() {
 }
 
 void MatchManager::SetStep(StepType step) {
+  // Before anything can fall or shrink: putting the shown pieces back ends all their motion.
+  if (step != StepType::Wait) {
+    FocusInit();
+    HintInit();
+  }
   m_StepType = step;
   m_Step = m_DicStep.at(step).get();
   m_Step->Step_Play();
 }
 
+// A shuffle and a continue both end with a settle, so a late burst can wait for that.
 void MatchManager::ResumeMatching() {
-  if (m_StepType != StepType::Matching) SetStep(StepType::Matching);
+  const bool isHeld = m_MatchState == MatchState::Shuffling || m_MatchState == MatchState::GameFail;
+  if (!isHeld && m_StepType != StepType::Matching) SetStep(StepType::Matching);
 }
 
 void MatchManager::SetMatchState(MatchState state) {

@@ -8,6 +8,7 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/base/math.h"
@@ -16,6 +17,7 @@
 #include "game/core/match_define.h"
 #include "game/data/directions.h"
 #include "game/data/item_types.h"
+#include "game/data/panel_types.h"
 #include "game/match/match_types.h"
 
 class BaseStep;
@@ -57,6 +59,10 @@ class MatchManager : public Component {
   // The stage is waiting for a move, and the pointer is the board's.
   bool AcceptsTouch() const;
 
+  void Shuffling() { SetStep(StepType::Shuffling); }
+  void BonusTime() { SetMatchState(MatchState::BonusTime); }
+
+  std::string GetStageText() const { return std::to_string(m_StageIndex); }
   void SetBackground(int stageIndex);
   void GoToEditor();
 
@@ -91,11 +97,14 @@ class MatchManager : public Component {
 
   // Every idle frame: shows a move once so many seconds have passed.
   void HintOffer(float time);
+  // Shows a newly chosen one at once.
+  void HintOffer();
   void HintInit();
   void HintTimeInit() { m_HintTime = 0; }
   bool HintContainsItem(const Item& item) const;
 
-  // Highlights the stage's focus cells, or these pieces, and the move among them.
+  // Highlights the stage's focus cells, or these pieces, and the move among them. Focus and hint
+  // last only as long as the Wait step.
   void FocusShow();
   void FocusShow(const std::vector<Item*>& items);
   void FocusInit();
@@ -120,6 +129,9 @@ class MatchManager : public Component {
   Boards GetNormalItemBoards(int cnt) const;
   // The first special piece that could burst now.
   Board* GetSpecialItem() const;
+  // Among the cells whose piece no layer protects, those with such a piece or layer.
+  Boards GetItemBoards(ItemType type) const;
+  Boards GetPanelBoards(PanelType type) const;
 
   void Describe(Fields& field) override;
   void Offer(Handlers& handler) override;
@@ -189,6 +201,7 @@ class MatchManager : public Component {
   Routine Co_Swap(Item& A, Item& B);
   void AcceptMove(Item& A, Item& B, bool isCombination);
 
+  void ItemSetting() { StartRoutine(RegenMatches()); }
   Routine RegenMatches();
   bool MatchsCheckAndChange();
   Routine Co_Shuffling();
@@ -196,8 +209,6 @@ class MatchManager : public Component {
   void FailForWantOfMoves();
 
   Boards HintWalk();
-  Routine Co_HintStop();
-  Routine Co_FocusStop();
 
   Routine Co_BonusTime();
   Routine Co_SpendMoves(int& remaining);
@@ -230,8 +241,6 @@ class MatchManager : public Component {
 
   std::vector<Handle<Item>> List_FocusItem;
   std::vector<Handle<Item>> List_HintItem;
-  RoutineHandle m_focusWatch;
-  RoutineHandle m_hintWatch;
   float m_HintTime = 0;
   // Where the search for a hint starts, and the order in which it tries the directions. Both are
   // drawn anew after each move, so that an untouched board keeps its hint.

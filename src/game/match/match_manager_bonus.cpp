@@ -9,6 +9,7 @@
 #include "game/data/stage.h"
 #include "game/effects/effect_manager.h"
 #include "game/match/match_manager.h"
+#include "game/match/mission_manager.h"
 #include "game/steps/matching_step.h"
 #include "game/ui/hud/ui_three_match.h"
 #include "game/util/numbers.h"
@@ -82,7 +83,7 @@ void MatchManager::EnableMatchPause() {
 Routine MatchManager::Co_SpendMoves(int& remaining) {
   while (remaining > 0 && !MatchPause) {
     if (Board* cell = GetNormalItemBoard()) {
-      UI_ThreeMatch::Instance->MoveCountSetting(--remaining);
+      MissionManager::Instance->ApplyOfBonusTime(--remaining);
       StartRoutine(CreateBonusItem(*cell));
       co_await Seconds(kBonusPieceInterval);
     } else if (CreateCnt > 0 || GetSpecialItem()) {

@@ -26,7 +26,7 @@ void MatchManager::StageSetting() {
 void MatchManager::CrazyLevelSetting() {
   m_CrazyColorProb = 0;
   const int fails = StageRecord().m_failCnt;
-  if (fails < kFailsToEase) return;
+  if (fails < kFailsToEase || m_AppearColor.size() < 2) return;
 
   const auto takeSpareColor = [this]() -> std::optional<ColorType> {
     const auto spare = std::find_if(m_AppearColor.rbegin(), m_AppearColor.rend(),

@@ -72,7 +72,7 @@ std::optional<Hint> FindHint(const HintFinder& finder, const Boards& walk, const
 }  // namespace
 
 void MatchManager::HintOffer(float time) {
-  if (!List_HintItem.empty() || !List_FocusItem.empty()) return;
+  if (m_StepType != StepType::Wait || !List_HintItem.empty() || !List_FocusItem.empty()) return;
   m_HintTime += Clock::kTickSeconds;
   if (m_HintTime < time) return;
   m_HintTime = 0;
@@ -82,7 +82,12 @@ void MatchManager::HintOffer(float time) {
   if (!hint) return;
   for (Board* cell : hint->cells) Pulse(*List_HintItem.emplace_back(cell->m_item));
   Nod(*List_HintItem.back(), hint->direction, List_HintItem);
-  m_hintWatch = StartRoutine(Co_HintStop());
+}
+
+void MatchManager::HintOffer() {
+  m_HintBoard = -1;
+  HintInit();
+  HintOffer(0);
 }
 
 // The movable pieces, backwards from a random one.
@@ -106,14 +111,8 @@ Boards MatchManager::HintWalk() {
   return cells;
 }
 
-Routine MatchManager::Co_HintStop() {
-  while (m_StepType == StepType::Wait && !isSwitching) co_await NextFrame();
-  HintInit();
-}
-
 void MatchManager::HintInit() {
   m_HintTime = 0;
-  m_hintWatch.Stop();
   StopShowing(List_HintItem);
 }
 
@@ -122,6 +121,7 @@ bool MatchManager::HintContainsItem(const Item& item) const {
 }
 
 void MatchManager::FocusShow() {
+  if (m_StepType != StepType::Wait) return;
   Boards cells;
   for (const int index : m_CSD->focus) {
     Board* cell = m_ListBoard[index];
@@ -140,7 +140,6 @@ void MatchManager::FocusShow() {
     Nod(*cell->m_item, move->direction, List_FocusItem);
     break;
   }
-  m_focusWatch = StartRoutine(Co_FocusStop());
 }
 
 void MatchManager::FocusShow(const std::vector<Item*>& items) {
@@ -150,14 +149,8 @@ void MatchManager::FocusShow(const std::vector<Item*>& items) {
   FocusShow();
 }
 
-Routine MatchManager::Co_FocusStop() {
-  while (m_StepType == StepType::Wait) co_await NextFrame();
-  FocusInit();
-}
-
 void MatchManager::FocusInit() {
   m_IsFocus = false;
-  m_focusWatch.Stop();
   StopShowing(List_FocusItem);
 }
 

@@ -19,8 +19,8 @@ namespace {
 
 constexpr float kFlightTime = 0.8f;
 
-bool HoldsOpenNormalPiece(const Board* cell) {
-  return cell->Holds(ItemType::Normal) && cell->IsPanelItemExist() && cell->IsPanelItemBrust();
+bool IsOpen(const Board* cell) {
+  return cell->IsPanelItemExist() && cell->IsPanelItemBrust();
 }
 
 // Grows or shrinks to `scale` half way, and is its own size again on arrival.
@@ -84,10 +84,9 @@ Routine MatchManager::Co_ContinueItems(int itemCount, Action complete) {
 void MatchManager::AdReward_Item(int item) {
   using enum ItemType;
   constexpr ItemType kRewards[] = {Line_X, Line_Y, Line_C, Bomb, Rainbow};
-  Board* cell = GetNormalItemBoard();
-  if (cell && item >= 0 && item < std::ssize(kRewards)) {
+  if (item < 0 || item >= std::ssize(kRewards)) return;
+  for (Board* cell : GetNormalItemBoards(1))
     StartRoutine(Co_CreateSpecailItem(*cell, kRewards[item]));
-  }
 }
 
 // The new piece takes the colour of the one that it replaces.
@@ -123,17 +122,27 @@ Routine MatchManager::Co_CreateSpecailItem(Board& board, ItemType type) {
   SoundManager::Instance().PlayEffect("tm");
 }
 
+Boards MatchManager::GetItemBoards(ItemType type) const {
+  Boards cells = m_ListBoard;
+  std::erase_if(cells, [type](const Board* cell) { return !cell->Holds(type) || !IsOpen(cell); });
+  return cells;
+}
+
+Boards MatchManager::GetPanelBoards(PanelType type) const {
+  Boards cells = m_ListBoard;
+  std::erase_if(cells,
+                [type](const Board* cell) { return !cell->GetPanel(type) || !IsOpen(cell); });
+  return cells;
+}
+
 Board* MatchManager::GetNormalItemBoard() const {
-  Boards cells;
-  std::ranges::copy_if(m_ListBoard, std::back_inserter(cells), HoldsOpenNormalPiece);
+  const Boards cells = GetItemBoards(ItemType::Normal);
   return cells.empty() ? nullptr : GameRandom().Pick(cells);
 }
 
 Boards MatchManager::GetNormalItemBoards(int cnt) const {
-  Boards cells;
-  std::ranges::copy_if(m_ListBoard, std::back_inserter(cells), [](const Board* cell) {
-    return HoldsOpenNormalPiece(cell) && !cell->IsDropAnim && !cell->IsItemBrusting;
-  });
+  Boards cells = GetItemBoards(ItemType::Normal);
+  std::erase_if(cells, [](const Board* cell) { return cell->IsDropAnim || cell->IsItemBrusting; });
   Boards picked;
   while (std::ssize(picked) < cnt && !cells.empty()) {
     picked.push_back(GameRandom().Pick(cells));

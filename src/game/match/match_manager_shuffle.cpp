@@ -19,10 +19,12 @@ constexpr int kMaxRecolors = 100;
 constexpr float kShuffleScaleTime = 0.5f;
 
 void RecolorWithoutMatch(Board& cell) {
-  int tries = 0;
-  do {
-    cell.m_item->SetColorRandomOther();
-  } while (!cell.FindMatchesAround().empty() && ++tries < kMaxRecolors);
+  Item& piece = *cell.m_item;
+  for (int tries = 0; tries < kMaxRecolors; ++tries) {
+    const ColorType before = piece.m_Color;
+    piece.SetColorRandomOther();
+    if (piece.m_Color == before || cell.FindMatchesAround().empty()) return;
+  }
 }
 
 // A ring must not be fed its own colour before the player has done anything.

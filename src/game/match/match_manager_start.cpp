@@ -81,7 +81,7 @@ void MatchManager::StartGame(std::unique_ptr<Stage> stage) {
   CrazyLevelSetting();
   BoardSetting();
   PanelSetting();
-  StartRoutine(RegenMatches());
+  ItemSetting();
   BoardPosionSetting();
   m_Background->Object().SetActive(true);
 
@@ -100,8 +100,10 @@ bool MatchManager::TutorialCheck() {
 }
 
 void MatchManager::EndGame() {
-  if (TutorialManager::Instance->isTutorial) TutorialManager::Instance->Tutorial_End();
   EndStageScope();
+  // Left open, it would begin play on the map.
+  WindowManager& windows = *WindowManager::Instance;
+  if (windows.IsActive(WindowIds::mission_window)) windows.Close(WindowIds::mission_window);
   m_gameField->SetActive(false);
   m_Background->Object().SetActive(false);
   GameManager::Instance->SetGameState(GAMESTATE::WorldMap);
@@ -109,9 +111,11 @@ void MatchManager::EndGame() {
 
 // Ends all that the stage had running, and gives back all that it had borrowed.
 void MatchManager::EndStageScope() {
+  if (TutorialManager::Instance->isTutorial) TutorialManager::Instance->Tutorial_End();
   m_Step = nullptr;
   isSwitching = false;
   MatchPause = false;
+  UI_ThreeMatch::Instance->m_MatchPause->SetActive(false);
   CreateCnt = 0;
   FocusInit();
   HintInit();
@@ -145,7 +149,6 @@ void MatchManager::VariableInit() {
   m_HintBoard = -1;
   BaseStep::isItemStep = false;
   UI_ThreeMatch::Instance->ScoreUpdate(0);
-  UI_ThreeMatch::Instance->m_MatchPause->SetActive(false);
 }
 
 void MatchManager::MissionPopupSetting() {

@@ -21,6 +21,11 @@ constexpr float kStartSpeed = 5;
 constexpr float kForwardHaste = 1;
 constexpr float kReturnHaste = 2;
 
+// Even while the board waits, a cell may be claimed by a gift that is flying in.
+bool CanSlide(const Item& piece) {
+  return piece.m_Board->IsNowItemSwitch() && piece.m_Board->IsAtRest();
+}
+
 // On the field, which moves when the window is resized.
 Vec3 LiftedPlace(const Item& piece) {
   return piece.m_Board->Object().LocalPosition() - Vec3(0, 0, kLift);
@@ -51,8 +56,7 @@ Routine Co_Slide(Item& front, Item* behind, Vec3 from, Vec3 to, float haste) {
 void MatchManager::Switching(Item& A, Item& B) {
   TutorialManager& tutorial = *TutorialManager::Instance;
   if (isSwitching || (tutorial.isTutorial && !tutorial.TrySwitchingApply(A, B))) return;
-  if (A.m_Board->IsNowItemSwitch() && B.m_Board->IsNowItemSwitch())
-    StartRoutine(Co_Switching(A, B));
+  if (CanSlide(A) && CanSlide(B)) StartRoutine(Co_Switching(A, B));
 }
 
 // Both cells are locked throughout, so neither piece can go anywhere.
@@ -61,7 +65,7 @@ Routine MatchManager::Co_Switching(Item& A, Item& B) {
   Item::Swap_A = &A;
   Item::Swap_B = &B;
   if (FocusContainsItem(A) || FocusContainsItem(B)) FocusInit();
-  if (HintContainsItem(A) || HintContainsItem(B)) HintInit();
+  HintInit();
   SoundManager::Instance().PlayEffect("blockchange");
   A.Lock(/*bDropAnim=*/true);
   B.Lock(/*bDropAnim=*/true);

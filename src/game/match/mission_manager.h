@@ -27,6 +27,8 @@ class MissionManager : public Component {
   // After every accepted move.
   void MoveLimitApply();
   void MissionInterval();
+  // The bonus show counts the moves down on the display only.
+  void ApplyOfBonusTime(int remainmove);
 
   // A piece or layer, which shows at `target`, counts as one of that kind.
   void MissionApply(const SceneObject& target, MissionType type, MissionKind kind);

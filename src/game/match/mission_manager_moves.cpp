@@ -34,6 +34,10 @@ void MissionManager::MoveLimitApply() {
   if (m_stage->limit_Move == kWarningMoves) UI_ThreeMatch::Instance->MoveWarning();
 }
 
+void MissionManager::ApplyOfBonusTime(int remainmove) {
+  UI_ThreeMatch::Instance->MoveCountSetting(remainmove);
+}
+
 bool MissionManager::CheckMissionFail() {
   if (!IsTimeBombOver && m_stage->limit_Move > 0) return false;
   m_FailType = IsTimeBombOver ? FailType::TimeBombOver : FailType::Limit_Move;

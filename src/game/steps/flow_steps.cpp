@@ -31,8 +31,7 @@ void WaitStep::Step_Play() {
   if (!std::exchange(focuscheck, false)) return MatchMgr.HintTimeInit();
   MatchMgr.FocusInit();
   MatchMgr.HintInit();
-  // The focus would end at once, and take the shuffle's tweens of its pieces with it.
-  if (MatchMgr.m_StepType == StepType::Wait) MatchMgr.FocusShow();
+  MatchMgr.FocusShow();
   MatchMgr.ShowGravity();
 }
 
@@ -87,7 +86,10 @@ void MissionStep::Step_Play() {
   } else if (MissionMgr.CheckMissionClear()) {
     MatchMgr.SetStep(StepType::Clear);
   } else if (MissionMgr.CheckMissionFail()) {
-    MissionMgr.MissionFailAnimation([this] { MatchMgr.SetStep(StepType::Fail); });
+    // A late burst may set the board moving meanwhile; its settle then decides anew.
+    MissionMgr.MissionFailAnimation([this] {
+      if (MatchMgr.m_StepType == StepType::Mission) MatchMgr.SetStep(StepType::Fail);
+    });
   } else {
     MatchMgr.SetStep(StepType::Wait);
   }
@@ -100,5 +102,5 @@ void ClearStep::Step_Play() {
 }
 
 void FailStep::Step_Play() {
-  MatchMgr.SetMatchState(MatchState::GameFail);
+  if (MatchMgr.m_MatchState != MatchState::GameFail) MatchMgr.SetMatchState(MatchState::GameFail);
 }

@@ -97,7 +97,7 @@ void MatchingStep::Step_Process() {
 
   CheckFood();
   for (Board* start : MatchMgr.m_ListDropStart) start->GravityDropItemRow();
-  const bool hasMatched = !MatchMgr.MatchPause && CheckMatchCondition(cells, /*bBurst=*/true);
+  const bool hasMatched = !MatchMgr.MatchPause && TakeMatches();
   CheckRing();
 
   if (hasMatched) {
@@ -107,7 +107,20 @@ void MatchingStep::Step_Process() {
   if (std::ranges::all_of(cells, &Board::IsAtRest)) Settle();
 }
 
+// With one or two colours every refill matches again. Such a cascade is cut off in the end, and
+// comes to rest with its matches standing. The bonus show has all six colours, and may be long.
+bool MatchingStep::TakeMatches() {
+  constexpr float kLongestCascade = 30;
+  if (MatchMgr.m_MatchState == MatchState::BonusTime ||
+      ++m_cascadeTicks <= Clock::TicksFor(kLongestCascade)) {
+    return CheckMatchCondition(MatchMgr.m_ListBoard, /*bBurst=*/true);
+  }
+  for (Board* cell : MatchMgr.m_ListBoard) cell->IsMatchingCheck = false;
+  return false;
+}
+
 void MatchingStep::Settle() {
+  m_cascadeTicks = 0;
   MatchMgr.ComboText();
   MatchMgr.SetStep(MatchMgr.MatchPause ? StepType::Clear : StepType::TimeBomb);
   for (Board* cell : MatchMgr.m_ListBoard) {

@@ -15,12 +15,15 @@ class MatchingStep : public BaseStep {
   // whole board, and says whether there were any. Without `bBurst` they are only marked.
   static bool CheckMatchCondition(const Boards& boards, bool bBurst);
 
-  void Step_Init() override { MatchCount = 0; }
+  void Step_Init() override { MatchCount = m_cascadeTicks = 0; }
   void Step_Process() override;
 
  private:
+  bool TakeMatches();
   void Settle();
 
   // How often the board has settled in this stage.
   int MatchCount = 0;
+  // Since the last settle, not counting those in which an ability held the board.
+  int m_cascadeTicks = 0;
 };
