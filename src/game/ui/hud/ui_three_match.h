@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/scene/scene_fields.h"
+#include "engine/text/text.h"
 #include "game/data/stage.h"
 #include "game/ui/ui_base.h"
 
@@ -48,6 +49,8 @@ class UI_ThreeMatch : public UI_Base {
     field("m_MatchPause", m_MatchPause);
     field("m_topPoint", m_topPoint);
     field("m_bottomPoint", m_bottomPoint);
+    field("m_objPanel", m_objPanel);
+    field("m_stageText", m_stageText);
   }
 
   // Shown while a tap would skip the bonus show.
@@ -55,6 +58,9 @@ class UI_ThreeMatch : public UI_Base {
   // The board is centred between these.
   Handle<SceneObject> m_topPoint;
   Handle<SceneObject> m_bottomPoint;
+  // The parent of everything pooled that the display shows.
+  Handle<SceneObject> m_objPanel;
+  Handle<Text> m_stageText;
   // Of each booster, in this stage.
   std::array<int, 3> m_cashUseCnt{};
 
