@@ -59,10 +59,17 @@ TEST_F(CommandLineTest, MovesPrintsTheBoardAtTheStartAndAfterEachAction) {
 TEST_F(CommandLineTest, WhatCannotBeDoneIsRefusedWithItsReason) {
   Write("broken.txt", R"({"limit_Move": "many"})");
   const std::pair<const char*, const char*> kRefusals[] = {
-      {"moves 99999", "no stage 99999"},  {"moves gone.txt", "gone.txt"},
-      {"moves broken.txt", "limit_Move"}, {"moves 1 9,0:8,0", "9,0"},
-      {"moves 1 poke@1,1", "poke"},       {"bot 3-2", "backwards"},
-      {"bot 1 --runs 0", "--runs"},       {"bot 1 --policy clever", "clever"}};
+      {"moves 99999", "no stage 99999"},
+      {"moves gone.txt", "gone.txt"},
+      {"moves broken.txt", "limit_Move"},
+      {"moves 1 9,0:8,0", "9,0"},
+      {"moves 1 poke@1,1", "poke"},
+      {"bot 3-2", "backwards"},
+      {"bot 1 --runs 0", "--runs"},
+      {"bot 1 --policy clever", "clever"},
+      {"shots out --size 720", "720"},
+      {"shots out --size 0x9", "0x9"},
+      {"shots out --language elvish", "elvish"}};
 
   for (const auto& [arguments, reason] : kRefusals) {
     EXPECT_THAT(Playtest(arguments, 2), testing::Contains(HasSubstr(reason)));

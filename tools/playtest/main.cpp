@@ -7,6 +7,7 @@
 #include "engine/base/log.h"
 #include "playtest/bot_command.h"
 #include "playtest/moves_command.h"
+#include "playtest/shots_command.h"
 
 namespace {
 
@@ -27,6 +28,13 @@ void AddOptions(CLI::App& line, BotCommand& bot) {
   };
   line.add_option_function<std::string>("--policy", setPolicy, "Greedy unless given")
       ->check(CLI::IsMember({"greedy", "random"}));
+}
+
+void AddOptions(CLI::App& line, ShotsCommand& shots) {
+  line.add_option("folder", shots.folder, "Where the PNG files go")->required();
+  line.add_option("--language", shots.language, "A language's code")->capture_default_str();
+  line.add_option("--size", shots.size, "The screen, in pixels")->capture_default_str();
+  line.add_option("--stages", shots.stages, "Draw the opening boards of this stage or range");
 }
 
 class CommandLine {
@@ -67,5 +75,6 @@ int main(int argc, char** argv) {
   CommandLine commands;
   commands.Add<MovesCommand>("moves", "Play actions on a stage, and print the board after each");
   commands.Add<BotCommand>("bot", "Play stages to their end, and count the wins and the faults");
+  commands.Add<ShotsCommand>("shots", "Draw every screen and window, or the boards of stages");
   return static_cast<int>(commands.Run(argc, argv));
 }
