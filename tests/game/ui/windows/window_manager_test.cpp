@@ -1,9 +1,14 @@
 #include "game/ui/windows/window_manager.h"
 
+#include <functional>
+
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
 #include "engine/input/input.h"
 #include "engine/text/text.h"
 #include "engine/ui/canvas_group.h"
 #include "game/core/game_manager.h"
+#include "game/core/sound_manager.h"
 #include "game/data/security_player_prefs.h"
 #include "game/data/table_data_manager.h"
 #include "game/match/match_manager.h"
@@ -50,6 +55,16 @@ class WindowTest : public GameTest {
     return notice;
   }
 
+  // Whether the action starts the window sound, which is over within the second before it.
+  bool Pops(const std::function<void()>& action) {
+    StepSeconds(1);
+    action();
+    const auto sources = SoundManager::Instance().Object().GetComponentsInChildren<AudioSource>();
+    return std::ranges::any_of(sources, [](const AudioSource* source) {
+      return source->IsPlaying() && source->Clip()->name == "popup";
+    });
+  }
+
   void LeaveAndReturn() {
     engine->paused.Emit(true);
     engine->paused.Emit(false);
@@ -75,6 +90,34 @@ TEST_F(WindowTest, TheDimLiesDirectlyBeneathTheTopmostInEveryOrder) {
     if (!stack.empty()) expected.insert(expected.end() - 1, "Dim");
     ASSERT_EQ(Shown(), expected);
   }
+}
+
+TEST_F(WindowTest, OpeningAnOpenWindowRaisesItAndRunsItsInitButNotItsOpenCall) {
+  NoticeWindow& notice = ShowNotice();
+  notice.OpenCall = [this] { ++actions; };
+  Windows().Open(game_quit_window);
+  SceneObject& title = Part("notice_window/Panel/Ribbon/Title");
+  title.GetComponent<Text>()->SetText("Stale");
+
+  EXPECT_TRUE(Pops([&] { Windows().Open(notice_window); }));
+  EXPECT_THAT(Shown(), ElementsAre("game_quit_window", "Dim", "notice_window"));
+  EXPECT_EQ(title.GetComponent<Text>()->GetText(), "Notice");
+  EXPECT_EQ(actions, 0);
+}
+
+TEST_F(WindowTest, ACloseIsHeardEvenOfAClosedWindowButCloseAllIsSilent) {
+  ShowNotice();
+  EXPECT_FALSE(Pops([&] { Windows().CloseAll(); }));
+  EXPECT_TRUE(Pops([&] { Windows().Close(notice_window); }));
+  EXPECT_FALSE(Pops([&] { Windows().Open<BaseWindow>(notice_window, /*isPlayEff=*/false); }));
+}
+
+TEST_F(WindowTest, OpeningAWindowInItsClosingClipDoesNotKeepItOpen) {
+  ShowNotice().Close();
+  Step(3);
+  Windows().Open(notice_window);
+  Settle();
+  EXPECT_THAT(Shown(), IsEmpty());
 }
 
 TEST_F(WindowTest, ALayoutThatIsMissingOrHasNoWindowOpensNothing) {
