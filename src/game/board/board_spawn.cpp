@@ -104,9 +104,10 @@ void Board::WarpOutItemCreate(const Board& top) {
   });
 }
 
+// The piece leaves the entrance along the entrance's flow, but squashes as the copy does.
 void Board::WarpInItemDestroy(Board& top) {
   Item* item = std::exchange(top.m_item, nullptr);
   item->Object().SetPosition(top.GetBoardPos() + Vec3(0, 0, kWarpDepth));
-  item->DropAnim({top.GetBoardPos() + top.GetWarpDropVector(kWarpDepth), top.DropDir()},
+  item->DropAnim({top.GetBoardPos() + top.GetWarpDropVector(kWarpDepth), DropDir()},
                  [item] { item->Destroy(); });
 }

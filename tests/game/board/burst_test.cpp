@@ -59,4 +59,73 @@ TEST_F(BurstTest, ACellWhosePieceGoesDuringTheDelayIsReleased) {
   EXPECT_EQ(Match().GameScore, 0);
 }
 
+// Which layer of a stack one hit reaches. Layers are listed bottom first.
+struct Layer {
+  PanelType type;
+  bool canBeHit = true;
+  bool hearsNeighbours = true;
+  int defence = 1;
+};
+
+struct WalkCase {
+  const char* name;
+  std::vector<Layer> stack;
+  bool fromNeighbour;
+  bool pieceBreaksNearby;
+  int hit;  // The index of the layer hit, or -1.
+};
+
+// Remembers the hit, and lets it count for nothing, so that the layer stays.
+class Listener : public Panel {
+ public:
+  void Brust(Board*, BrustComplete Complete) override {
+    ++hits;
+    Complete(false, *this);
+  }
+  int hits = 0;
+};
+
+using enum PanelType;
+const WalkCase kWalkCases[] = {
+    {"TheTopLayerAlone", {{Wafer_floor}, {Ice_Cage}}, false, false, 1},
+    {"ANeighbourPassesALayerDeafToIt", {{Bread_Block}, {Ice_Cage, true, false}}, true, false, 0},
+    {"ItsOwnBurstDoesNot", {{Bread_Block}, {Ice_Cage, true, false}}, false, false, 1},
+    {"JamIsPassedOver", {{Wafer_floor}, {Jam}}, false, false, 0},
+    {"ALayerThatCannotBeHitEndsTheWalk", {{Wafer_floor}, {Bottle_Cage, false}}, false, false, -1},
+    {"ASpentLayerEndsTheWalk", {{Wafer_floor}, {Cake_A, true, true, -1}}, false, false, -1},
+    {"APieceThatBreaksNearbyShieldsTheFloors", {{Wafer_floor}}, false, true, -1},
+    {"ButNotWhatLiesOverIt", {{Wafer_floor}, {Lolly_Cage}}, false, true, 1},
+};
+
+class LayerWalkTest : public BurstTest, public testing::WithParamInterface<WalkCase> {};
+
+TEST_P(LayerWalkTest, OneHitReachesOneLayerAtMost) {
+  const WalkCase& test = GetParam();
+  Board& cell = Cell(1, 1);
+  std::vector<Listener*> layers;
+  for (const Layer& layer : test.stack) {
+    Listener& panel = cell.Object().AddComponent<Listener>();
+    panel.m_PanelType = layer.type;
+    panel.PanelBrust = layer.canBeHit;
+    panel.ArountBrust = layer.hearsNeighbours;
+    panel.Defence = layer.defence;
+    layers.push_back(&panel);
+    cell.m_listPanel.push_back(&panel);
+  }
+  const bool breaksNearby = std::exchange(cell.m_item->ArountBrust, test.pieceBreaksNearby);
+
+  cell.PanelBrust(test.fromNeighbour ? &Cell(1, 0) : nullptr);
+  for (int i = 0; i < std::ssize(layers); ++i) {
+    EXPECT_EQ(layers[i]->hits, i == test.hit ? 1 : 0) << "layer " << i;
+  }
+  EXPECT_TRUE(cell.IsAtRest());
+  EXPECT_FALSE(cell.IsPanelBrusting);
+
+  cell.m_item->ArountBrust = breaksNearby;
+  cell.m_listPanel.clear();
+}
+
+INSTANTIATE_TEST_SUITE_P(, LayerWalkTest, testing::ValuesIn(kWalkCases),
+                         [](const auto& test) { return test.param.name; });
+
 }  // namespace
