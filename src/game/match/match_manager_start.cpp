@@ -207,5 +207,7 @@ void MatchManager::BoardPosionSetting() {
 }
 
 void MatchManager::ShowGravity() {
-  for (Board* head : m_ListDropHead) head->m_GravityDisplayer->Play();
+  for (Board* head : m_ListDropHead) {
+    if (head->Object().IsActive()) head->m_GravityDisplayer->Play();
+  }
 }

@@ -21,6 +21,7 @@ constexpr float kArrowInterval = 8;
 
 void WaitStep::Step_Init() {
   focuscheck = true;
+  MatchMgr.HintTimeInit();
   GravityShowTime = 0;
 }
 
