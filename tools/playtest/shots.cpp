@@ -73,6 +73,11 @@ void StageStart(HeadlessGame& game) {
   game.Step(2);
 }
 
+// With its goals in, and long before it closes by itself.
+void Goals(HeadlessGame& game) {
+  StageStart(game);
+}
+
 void InPlay(HeadlessGame& game) {
   StageStart(game);
   game.StepUntil([] { return !Windows().IsActive(WindowIds::mission_window); });
@@ -105,6 +110,7 @@ std::vector<Shot> ScreensAndWindows() {
       {"map", none, Map},
       {"busy", none, Busy},
       {"stage", none, InPlay, Shot::kOpeningSeconds},
+      {"mission", mission_window, Goals},
       Over(Map, "agreement", agreement_window),
       Over(Map, "quit", game_quit_window),
       {"notice", notice_window, Notice},
