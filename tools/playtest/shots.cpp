@@ -6,6 +6,8 @@
 #include "game/data/local_text.h"
 #include "game/data/table_data_manager.h"
 #include "game/ui/loading.h"
+#include "game/match/match_manager.h"
+#include "game/ui/windows/game_continue_window.h"
 #include "game/ui/windows/notice_window.h"
 #include "game/ui/windows/window_manager.h"
 #include "playtest/headless_game.h"
@@ -83,6 +85,18 @@ void InPlay(HeadlessGame& game) {
   game.StepUntil([] { return !Windows().IsActive(WindowIds::mission_window); });
 }
 
+// A later stage's third fail, when a time bomb ran out, costs coins; on a stage up to 20 every
+// offer is free.
+Shot ContinueOffer(std::string name, int stage, GameContinueType offer, int failCnt) {
+  return {std::move(name), WindowIds::game_continue_window, [=](HeadlessGame& game) {
+            InPlay(game);
+            MatchManager::Instance->m_StageIndex = stage;
+            Windows()
+                .Open<GameContinueWindow>(WindowIds::game_continue_window)
+                ->SetUI(offer, failCnt);
+          }};
+}
+
 // For a window that needs no more than opening.
 Shot Over(const Arrangement& screen, std::string name, WindowIds window) {
   return {std::move(name), window, [screen, window](HeadlessGame& game) {
@@ -111,6 +125,9 @@ std::vector<Shot> ScreensAndWindows() {
       {"busy", none, Busy},
       {"stage", none, InPlay, Shot::kOpeningSeconds},
       {"mission", mission_window, Goals},
+      ContinueOffer("continue", kNextStage, GameContinueType::MovePlus_Item1, 2),
+      ContinueOffer("continue_coins", 21, GameContinueType::Bomb_MovePlus_Item2, 3),
+      Over(InPlay, "game_over", game_over_window),
       Over(Map, "agreement", agreement_window),
       Over(Map, "quit", game_quit_window),
       {"notice", notice_window, Notice},
