@@ -12,8 +12,8 @@
 #include "game/match/mission_manager.h"
 #include "game/services/ad_manager.h"
 #include "game/services/firebase_manager.h"
-#include "game/util/numbers.h"
 #include "game/ui/windows/window_manager.h"
+#include "game/util/numbers.h"
 
 namespace {
 
@@ -56,7 +56,8 @@ void GameContinueWindow::Describe(Fields& field) {
   field.Require(m_title && m_infoTxt && m_Endgame && m_keepPlay && m_continueGoldLabel && m_nowgold,
                 "the window needs its labels");
   field.Require(m_continuGold && m_freeContinue, "the window needs both continue buttons");
-  field.Require(m_continueList.size() == 6, "the window needs a display for each of the six offers");
+  field.Require(m_continueList.size() == 6,
+                "the window needs a display for each of the six offers");
 }
 
 void GameContinueWindow::Offer(Handlers& handler) {

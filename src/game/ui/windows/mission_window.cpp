@@ -47,9 +47,11 @@ void MissionWindow::Describe(Fields& field) {
   field("m_mission", m_mission);
   field("m_adObject", m_adObject);
   field.Require(m_title && m_missionTxt && m_adObject, "the window needs its labels and ad button");
-  field.Require(std::ranges::all_of(m_mission, [](const auto& slot) {
-                  return slot && slot->Object().template GetComponentInChildren<Text>();
-                }),
+  field.Require(std::ranges::all_of(m_mission,
+                                    [](const auto& slot) {
+                                      return slot &&
+                                             slot->Object().template GetComponentInChildren<Text>();
+                                    }),
                 "each goal slot needs its picture and its count");
 }
 
