@@ -136,7 +136,7 @@ std::vector<Shot> ScreensAndWindows() {
       ContinueOffer("continue", kNextStage, GameContinueType::MovePlus_Item1, 2),
       ContinueOffer("continue_coins", 21, GameContinueType::Bomb_MovePlus_Item2, 3),
       Over(InPlay, "game_over", game_over_window),
-      {"result", game_result_window, Result, 4},
+      {"result", game_result_window, Result, 2.2f},
       Over(Map, "agreement", agreement_window),
       Over(Map, "quit", game_quit_window),
       {"notice", notice_window, Notice},
