@@ -134,6 +134,7 @@ std::vector<Shot> ScreensAndWindows() {
       {"stage", none, InPlay, Shot::kOpeningSeconds},
       {"mission", mission_window, Goals},
       ContinueOffer("continue", kNextStage, GameContinueType::MovePlus_Item1, 2),
+      ContinueOffer("continue_free", 21, GameContinueType::MovePlus, 1),
       ContinueOffer("continue_coins", 21, GameContinueType::Bomb_MovePlus_Item2, 3),
       Over(InPlay, "game_over", game_over_window),
       {"result", game_result_window, Result, 2.2f},

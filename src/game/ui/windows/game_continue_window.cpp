@@ -52,6 +52,7 @@ void GameContinueWindow::Describe(Fields& field) {
   field("m_continuGold", m_continuGold);
   field("m_continueGoldLabel", m_continueGoldLabel);
   field("m_freeContinue", m_freeContinue);
+  field("m_freeAdIcon", m_freeAdIcon);
   field("m_nowgold", m_nowgold);
   field.Require(m_title && m_infoTxt && m_Endgame && m_keepPlay && m_continueGoldLabel && m_nowgold,
                 "the window needs its labels");
@@ -92,6 +93,7 @@ void GameContinueWindow::SetUI(GameContinueType continueType, int failCnt) {
   if (IsFree()) m_continueGoldLabel->SetText(std::string(kFreeLabel));
   m_continuGold->SetActive(isPriced);
   m_freeContinue->SetActive(!isPriced);
+  if (m_freeAdIcon) m_freeAdIcon->SetActive(IsAdReady());
   m_nowgold->Object().Parent()->SetActive(!IsFree() && m_failCnt > 1);
 
   const bool isTimeBomb = continueType >= GameContinueType::Bomb_MovePlus;

@@ -46,6 +46,8 @@ class GameContinueWindow : public BackBaseWindow {
   Handle<SceneObject> m_continuGold;
   Handle<Text> m_continueGoldLabel;
   Handle<SceneObject> m_freeContinue;
+  // Optional: on the free-continue button, shown only when an advertisement pays for it.
+  Handle<SceneObject> m_freeAdIcon;
   // Its parent is the panel with the player's coins.
   Handle<Text> m_nowgold;
 
