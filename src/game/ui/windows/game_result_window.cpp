@@ -109,6 +109,14 @@ void NextStage() {
   GameManager::Instance->GameStart(map.CompleteStage + 1);
 }
 
+// Says that none is ready, and asks for one meanwhile.
+void OfferNoAd() {
+  if (auto* notice = WindowManager::Instance->Open<NoticeWindow>(WindowIds::notice_window)) {
+    notice->notice_setting(LocalText(kNoAdText));
+  }
+  if (AdManager::Instance) AdManager::Instance->LoadRewardedVideo();
+}
+
 bool IsGiftCooling() {
   return TimeManager::Instance && TimeManager::Instance->IsAdGiftCoolTime();
 }
@@ -194,6 +202,7 @@ void GameResultWindow::OnInit() {
   for (const auto& star : m_resultStar) star->SetActive(false);
   m_beforeReservesCoin = 0;
   for (size_t i = 0; i < m_moveCoin.size(); ++i) {
+    tween::Kill(*m_moveCoin[i]);
     m_moveCoin[i]->SetActive(false);
     m_moveCoin[i]->SetLocalPosition(m_coinPositions[i]);
   }
@@ -446,11 +455,7 @@ void GameResultWindow::OnClickExchangesStar() {
 void GameResultWindow::OnClickAdGold() {
   if (!AfterStars([this] { OnClickAdGold(); })) return;
   if (m_isAdGoldTaken || m_isLeaving) return;
-  if (!IsAdReady()) {
-    WindowManager::Instance->Open<NoticeWindow>(WindowIds::notice_window)
-        ->notice_setting(LocalText(kNoAdText));
-    return AdManager::Instance->LoadRewardedVideo();
-  }
+  if (!IsAdReady()) return OfferNoAd();
   AdManager::Instance->ShowRewardedAd(kAdPlacement, [self = Handle(this)] {
     if (self) self->GrantAdGold();
   });
@@ -469,11 +474,7 @@ void GameResultWindow::GrantAdGold() {
 void GameResultWindow::OnClickAdItem() {
   if (!AfterStars([this] { OnClickAdItem(); })) return;
   if (m_isAdGiftTaken || m_isLeaving || IsGiftCooling()) return;
-  if (!IsAdReady()) {
-    WindowManager::Instance->Open<NoticeWindow>(WindowIds::notice_window)
-        ->notice_setting(LocalText(kNoAdText));
-    return AdManager::Instance->LoadRewardedVideo();
-  }
+  if (!IsAdReady()) return OfferNoAd();
   AdManager::Instance->ShowRewardedAd(kAdPlacement, [self = Handle(this)] {
     if (self) self->GrantAdGift();
   });

@@ -1,9 +1,11 @@
 #include "engine/input/input.h"
 #include "engine/text/text.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "game/core/game_manager.h"
 #include "game/core/player_asset_manager.h"
 #include "game/data/game_data.h"
+#include "game/data/local_text.h"
 #include "game/ui/hud/goal_item.h"
 #include "game/ui/map/stage_item_manager.h"
 #include "game/ui/widgets/placement_tweens.h"
@@ -187,6 +189,30 @@ TEST_F(StageWindowTest, TheResultWindowPaysForNewStarsOnlyAndSendsOneCoinForEach
     EXPECT_EQ(
         Part(game_result_window, "Panel/Well/Bank/Piggy").GetComponent<DOTweenScale>()->IsEnabled(),
         clear.isPulsing);
+    for (const char* extra : {"Panel/AdCoins", "Panel/AdGift"}) {
+      EXPECT_EQ(Part(game_result_window, extra).GetComponent<Button>()->interactable,
+                clear.coins > 0);
+    }
+  }
+}
+
+TEST_F(StageWindowTest, WithNoAdReadyTheExtrasSaySoAndPayNothing) {
+  constexpr int kNoAdText = 199;
+  for (const char* extra : {"Panel/AdCoins", "Panel/AdGift"}) {
+    SCOPED_TRACE(extra);
+    Play(kOneMove);
+    Record().m_bestStartCnt = 0;
+    Match().GameScore = 1400;
+    Windows().Open(game_result_window);
+    StepSeconds(4);
+    const int coins = Wallet().MyGold;
+    finger->Tap(Part(game_result_window, extra));
+    StepSeconds(1);
+
+    ASSERT_TRUE(IsOpen(notice_window));
+    EXPECT_EQ(Part(notice_window, "Panel/Card/Message").GetComponent<Text>()->GetText(),
+              LocalText(kNoAdText));
+    EXPECT_EQ(Wallet().MyGold, coins);
   }
 }
 
