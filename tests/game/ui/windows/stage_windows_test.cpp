@@ -81,6 +81,7 @@ TEST_F(StageWindowTest, TheMissionWindowShowsTheGoalsTheStageKeepsAndPlayBeginsW
 
   DoubleTap(mission_window, "Panel");
   PressBack();
+  EXPECT_TRUE(Windows().GetWindow(mission_window)->IsClosing());
   EXPECT_EQ(Match().m_MatchState, MatchState::PrepareGame);
   StepUntil([] { return !IsOpen(mission_window); });
   EXPECT_EQ(Match().m_MatchState, MatchState::Playing);
