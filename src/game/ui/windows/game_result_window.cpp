@@ -175,7 +175,6 @@ void GameResultWindow::OnEnable() {
   Open = this;
   if (AdManager::Instance) AdManager::Instance->Banner_Top_Hide();
   m_isLeaving = m_isAdGoldTaken = m_isAdGiftTaken = false;
-  StartRoutine(Co_ResultStarAni());
   StartRoutine(Co_Update());
 }
 
@@ -231,6 +230,10 @@ void GameResultWindow::OnInit() {
   if (m_ad && m_ad->IsActiveSelf()) m_ad->SetActive(false);
   ShowBottomBanner();
   UpdateAssets();
+
+  // Here rather than on enabling, so that opening it again while it is open shows the stars anew.
+  m_firstStar.Stop();
+  m_firstStar = StartRoutine(Co_ResultStarAni());
 }
 
 void GameResultWindow::UpdateReservesCoin() {

@@ -107,6 +107,7 @@ class GameResultWindow : public BackBaseWindow {
   bool m_aniEnd = false;
   OnAniEndEvent onAniEndEvent;
   std::vector<Vec3> m_coinPositions;
+  RoutineHandle m_firstStar;
 
   // Once for each opening.
   bool m_isLeaving = false;
