@@ -42,6 +42,7 @@ constexpr std::string_view kAdSeenPlacement = "AdditionalCoin_Validate";
 constexpr float kFirstStarDelay = 0.8f;
 constexpr float kCountDelay = 0.2f;
 constexpr float kCountSwell = 1.4f;
+constexpr float kCountSwellTime = 0.12f;
 constexpr float kCountHold = 0.5f;
 constexpr float kShakeTime = 0.3f;
 constexpr float kShakeStrength = 10;
@@ -326,11 +327,11 @@ Routine GameResultWindow::rewardgoldani(bool bSound) {
   nowgold += added;
   co_await Seconds(kCountDelay);
   SceneObject& label = m_rewardGold->Object();
-  if (added > 0) label.SetLocalScale(kCountSwell);
+  if (added > 0) tween::Scale(label, kCountSwell, kCountSwellTime).SetEase(Ease::OutBack);
   m_rewardGold->SetText("+" + FormatGrouped(nowgold));
   if (bSound) SoundManager::Instance().PlayEffect("coin");
   co_await Seconds(kCountHold);
-  label.SetLocalScale(1);
+  tween::Scale(label, 1, kCountSwellTime);
 }
 
 void GameResultWindow::starEffect() {
