@@ -117,6 +117,56 @@ TEST_F(StageWindowTest, AContinueIsGrantedOnceWhateverElseIsPressed) {
   EXPECT_EQ(Record().m_totalFailCnt, fails);
 }
 
+TEST_F(StageWindowTest, ContinuesAreFreeUpToStageTwentyAndThenFirstFreeAndLaterForCoins) {
+  const struct {
+    int stage;
+    int failCnt;
+    const char* price;  // Null where the free-continue button shows instead.
+    bool showsCoins;
+  } offers[] = {
+      {20, 1, "FREE", false},  {20, 2, "FREE", false}, {20, 5, "FREE", false},
+      {21, 1, nullptr, false}, {21, 2, "200", true},   {21, 3, "300", true},
+      {21, 4, "300", true},
+  };
+  FailOnce();
+  for (const auto& offer : offers) {
+    SCOPED_TRACE(testing::Message() << "stage " << offer.stage << ", fail " << offer.failCnt);
+    Match().m_StageIndex = offer.stage;
+    auto& window = *Windows().Open<GameContinueWindow>(game_continue_window);
+    window.SetUI(GameContinueType::MovePlus, offer.failCnt);
+
+    EXPECT_EQ(Part(game_continue_window, "Panel/Price").IsActiveSelf(), offer.price != nullptr);
+    EXPECT_EQ(Part(game_continue_window, "Panel/Free").IsActiveSelf(), offer.price == nullptr);
+    EXPECT_EQ(Part(game_continue_window, "Panel/Wallet").IsActiveSelf(), offer.showsCoins);
+    if (offer.price) {
+      EXPECT_EQ(Part(game_continue_window, "Panel/Price/Label").GetComponent<Text>()->GetText(),
+                offer.price);
+    }
+  }
+}
+
+TEST_F(StageWindowTest, AContinueForCoinsIsPaidOnceAndOnlyWithCoinsEnough) {
+  constexpr int kPrice = 300;
+  for (const int coins : {kPrice - 1, kPrice}) {
+    SCOPED_TRACE(testing::Message() << coins << " coins");
+    FailOnce();
+    Wallet().MyGold = coins;
+    GameManager::Instance->m_GameData->SaveData();
+    Match().m_StageIndex = 21;
+    Windows()
+        .GetWindow<GameContinueWindow>(game_continue_window)
+        ->SetUI(GameContinueType::MovePlus, 3);
+    DoubleTap(game_continue_window, "Panel/Price");
+    StepSeconds(2);
+
+    const bool isPaid = coins >= kPrice;
+    EXPECT_EQ(Wallet().MyGold, isPaid ? 0 : coins);
+    EXPECT_EQ(StoredWallet().MyGold, isPaid ? 0 : coins);
+    EXPECT_EQ(IsOpen(game_continue_window), !isPaid);
+    EXPECT_EQ(Match().m_MatchState, isPaid ? MatchState::Playing : MatchState::GameFail);
+  }
+}
+
 TEST_F(StageWindowTest, GivingUpLeadsToOneGameOverWindowThatRecordsTheFailOnce) {
   FailOnce();
   const int plays = Record().m_totalPlayCnt;
