@@ -54,7 +54,10 @@
 #include "game/ui/widgets/text_links.h"
 #include "game/ui/widgets/text_localization.h"
 #include "game/ui/windows/agreement_window.h"
+#include "game/ui/windows/game_continue_window.h"
+#include "game/ui/windows/game_over_window.h"
 #include "game/ui/windows/game_quit_window.h"
+#include "game/ui/windows/game_result_window.h"
 #include "game/ui/windows/mission_window.h"
 #include "game/ui/windows/notice_window.h"
 #include "game/ui/windows/window_animations.h"
@@ -87,4 +90,5 @@ void AddGameComponents(ComponentTypes& types) {
   types.Add<FontManager, ImageShadow, TextLinks, TextLocalization>();
   types.Add<Banner, Child, NormalWindow, Parent, ScaleAni, WindowManager>();
   types.Add<AgreementWindow, GameQuitWindow, NoticeWindow>();
+  types.Add<GameContinueWindow, GameOverWindow, GameResultWindow, ResultStarAni>();
 }

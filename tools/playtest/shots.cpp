@@ -4,8 +4,11 @@
 #include "game/core/player_asset_manager.h"
 #include "game/data/game_data.h"
 #include "game/data/local_text.h"
+#include "game/data/stage.h"
 #include "game/data/table_data_manager.h"
+#include "game/match/match_manager.h"
 #include "game/ui/loading.h"
+#include "game/ui/windows/game_continue_window.h"
 #include "game/ui/windows/notice_window.h"
 #include "game/ui/windows/window_manager.h"
 #include "playtest/headless_game.h"
@@ -73,9 +76,33 @@ void StageStart(HeadlessGame& game) {
   game.Step(2);
 }
 
+// With its goals in, and long before it closes by itself.
+void Goals(HeadlessGame& game) {
+  StageStart(game);
+}
+
 void InPlay(HeadlessGame& game) {
   StageStart(game);
   game.StepUntil([] { return !Windows().IsActive(WindowIds::mission_window); });
+}
+
+// A later stage's third fail, when a time bomb ran out, costs coins; on a stage up to 20 every
+// offer is free.
+Shot ContinueOffer(std::string name, int stage, GameContinueType offer, int failCnt) {
+  return {
+      std::move(name), WindowIds::game_continue_window, [=](HeadlessGame& game) {
+        InPlay(game);
+        MatchManager::Instance->m_StageIndex = stage;
+        Windows().Open<GameContinueWindow>(WindowIds::game_continue_window)->SetUI(offer, failCnt);
+      }};
+}
+
+// A first clear of the next stage with two stars, once the stars have landed and the coins flown.
+void Result(HeadlessGame& game) {
+  InPlay(game);
+  MatchManager& match = *MatchManager::Instance;
+  match.GameScore = match.m_CSD->scoreStar2;
+  Windows().Open(WindowIds::game_result_window);
 }
 
 // For a window that needs no more than opening.
@@ -105,6 +132,12 @@ std::vector<Shot> ScreensAndWindows() {
       {"map", none, Map},
       {"busy", none, Busy},
       {"stage", none, InPlay, Shot::kOpeningSeconds},
+      {"mission", mission_window, Goals},
+      ContinueOffer("continue", kNextStage, GameContinueType::MovePlus_Item1, 2),
+      ContinueOffer("continue_free", 21, GameContinueType::MovePlus, 1),
+      ContinueOffer("continue_coins", 21, GameContinueType::Bomb_MovePlus_Item2, 3),
+      Over(InPlay, "game_over", game_over_window),
+      {"result", game_result_window, Result, 2.2f},
       Over(Map, "agreement", agreement_window),
       Over(Map, "quit", game_quit_window),
       {"notice", notice_window, Notice},

@@ -16,6 +16,7 @@ class GameData;
 class GameManager : public Component {
  public:
   enum class Achivenment { StageClear, StartCollector, Combo, Score };
+  enum class LeaderBoard { BestScore, StartCollector, BsetStage };
 
   static inline Handle<GameManager> Instance;
   // After the cameras were sized for a new screen.
@@ -40,6 +41,7 @@ class GameManager : public Component {
   static std::string_view LanguageCode();
 
   void GPGS_AchivenmentCompare(Achivenment /*type*/, int /*value*/) {}
+  void GPGS_LeaderBoardUpdate(LeaderBoard /*type*/, int /*value*/) {}
 
   void Describe(Fields& field) override;
 

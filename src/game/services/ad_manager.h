@@ -1,6 +1,8 @@
 // Decides when advertisements are shown.
 #pragma once
 
+#include <string_view>
+
 #include "engine/base/signal.h"
 #include "engine/scene/component.h"
 #include "game/services/ad_mob_manager.h"
@@ -17,6 +19,14 @@ class AdManager : public Component {
   void ShowInterstitial(const Action& endCall) {
     if (endCall) endCall();
   }
+  // A rewarded ad calls `onReward` once it has been watched to its end, and not at all otherwise.
+  bool IsAdRewardedReady() const { return false; }
+  void ShowRewardedAd(std::string_view /*placement*/, const Action& /*onReward*/) {}
+  void LoadRewardedVideo() {}
+  // The bottom banner stays away from a player who has bought that.
+  void Banner_Top_Hide() {}
+  void Banner_Bottom_Show() {}
+  void Banner_Bottom_Hide() {}
 
   AdMob_Manager adMob;
 

@@ -1,6 +1,8 @@
 // Reports the game's analytics events.
 #pragma once
 
+#include <string_view>
+
 #include "engine/scene/component.h"
 
 class FirebaseManager : public Component {
@@ -23,6 +25,8 @@ class FirebaseManager : public Component {
   void LogEvent_CashItem_B(int /*stage*/, int /*usecnt*/) {}
   void LogEvent_CashItem_L(int /*stage*/, int /*usecnt*/) {}
   void LogDayCounter(int /*day*/, int /*stage*/) {}
+  void LogEvent_UseGold(int /*stage*/, std::string_view /*where*/, int /*gold*/) {}
+  void LogEvent_AdLocation(int /*stage*/, std::string_view /*placement*/) {}
 
  private:
   void OnCreate() override { Instance = this; }

@@ -30,6 +30,8 @@ class IAniWindow : public Component {
 class Banner : public IAniWindow {
  public:
   Banner() : IAniWindow("TO_BOTTOM") {}
+  // The end event, for a window whose clip raises one of its own.
+  void Popup_pop() { EndClip(); }
   void Offer(Handlers& handler) override;
 };
 
