@@ -1,6 +1,8 @@
 // Reports the game's analytics events.
 #pragma once
 
+#include <string>
+
 #include "engine/scene/component.h"
 
 class FirebaseManager : public Component {
@@ -23,6 +25,7 @@ class FirebaseManager : public Component {
   void LogEvent_CashItem_B(int /*stage*/, int /*usecnt*/) {}
   void LogEvent_CashItem_L(int /*stage*/, int /*usecnt*/) {}
   void LogDayCounter(int /*day*/, int /*stage*/) {}
+  void LogScreen(const std::string& /*screen*/) {}
 
  private:
   void OnCreate() override { Instance = this; }
