@@ -5,6 +5,10 @@
 #include "game/data/game_data.h"
 #include "game/data/local_text.h"
 #include "game/data/table_data_manager.h"
+#include "game/board/board.h"
+#include "game/match/match_manager.h"
+#include "game/match/mission_manager.h"
+#include "game/ui/hud/ui_three_match.h"
 #include "game/ui/loading.h"
 #include "game/ui/windows/notice_window.h"
 #include "game/ui/windows/window_manager.h"
@@ -78,6 +82,39 @@ void InPlay(HeadlessGame& game) {
   game.StepUntil([] { return !Windows().IsActive(WindowIds::mission_window); });
 }
 
+UI_ThreeMatch& Display() {
+  return *UI_ThreeMatch::Instance;
+}
+
+// Two stars lit, a combo praised, the moves running low and red pieces flying to their goal.
+void InFullPlay(HeadlessGame& game) {
+  constexpr int kLowMoves = 4;
+  constexpr int kCombo = 6;
+  constexpr int kFlights = 3;
+  InPlay(game);
+  const Stage& stage = *MatchManager::Instance->m_CSD;
+  Display().ScoreUpdate(static_cast<int>((stage.scoreStar2 + stage.scoreStar3) / 2));
+  Display().MoveCountSetting(kLowMoves);
+  Display().SetComboText(kCombo);
+  for (int x = 0; x < kFlights; ++x) {
+    const SceneObject& piece = MatchManager::Instance->GetBoard(x + 3, 4)->Object();
+    MissionManager::Instance->MissionApply(piece, MissionType::OrderN, MissionKind::Red);
+  }
+}
+
+// In the middle of the display's show that `show` starts.
+Arrangement InPlayWith(std::function<void(UI_ThreeMatch&)> show) {
+  return [show](HeadlessGame& game) {
+    InPlay(game);
+    show(Display());
+  };
+}
+
+void StageClear(HeadlessGame& game) {
+  InPlay(game);
+  MatchManager::Instance->StartRoutine(Display().StageClearEvent());
+}
+
 // For a window that needs no more than opening.
 Shot Over(const Arrangement& screen, std::string name, WindowIds window) {
   return {std::move(name), window, [screen, window](HeadlessGame& game) {
@@ -105,6 +142,14 @@ std::vector<Shot> ScreensAndWindows() {
       {"map", none, Map},
       {"busy", none, Busy},
       {"stage", none, InPlay, Shot::kOpeningSeconds},
+      {"stage_play", none, InFullPlay, 0.35f},
+      {"stage_few_moves", none, InPlayWith(&UI_ThreeMatch::MoveWarning), 0.4f},
+      {"stage_more_moves", none, InPlayWith([](UI_ThreeMatch& display) {
+         MatchManager::Instance->StartRoutine(display.MovePlusAni(5));
+       }), 0.3f},
+      {"stage_shuffle", none, InPlayWith(&UI_ThreeMatch::SetShuffling), 0.4f},
+      {"stage_bonus", none, InPlayWith(&UI_ThreeMatch::SetBonusTime), 0.4f},
+      {"stage_clear", none, StageClear, 0.8f},
       Over(Map, "agreement", agreement_window),
       Over(Map, "quit", game_quit_window),
       {"notice", notice_window, Notice},
