@@ -1,11 +1,11 @@
 #include "playtest/shots.h"
 
+#include "game/board/board.h"
 #include "game/core/game_manager.h"
 #include "game/core/player_asset_manager.h"
 #include "game/data/game_data.h"
 #include "game/data/local_text.h"
 #include "game/data/table_data_manager.h"
-#include "game/board/board.h"
 #include "game/match/match_manager.h"
 #include "game/match/mission_manager.h"
 #include "game/ui/hud/ui_three_match.h"
@@ -146,7 +146,8 @@ std::vector<Shot> ScreensAndWindows() {
       {"stage_few_moves", none, InPlayWith(&UI_ThreeMatch::MoveWarning), 0.4f},
       {"stage_more_moves", none, InPlayWith([](UI_ThreeMatch& display) {
          MatchManager::Instance->StartRoutine(display.MovePlusAni(5));
-       }), 0.3f},
+       }),
+       0.3f},
       {"stage_shuffle", none, InPlayWith(&UI_ThreeMatch::SetShuffling), 0.4f},
       {"stage_bonus", none, InPlayWith(&UI_ThreeMatch::SetBonusTime), 0.4f},
       {"stage_clear", none, StageClear, 0.8f},

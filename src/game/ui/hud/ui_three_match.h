@@ -72,9 +72,9 @@ class UI_ThreeMatch : public UI_Base {
   void MissionInit(const std::vector<MissionInfo>& listInfo);
   // The slot shows the count, sparkles and pops.
   void MissionUpdate(int index, const MissionInfo& info);
-  // A copy of the goal's picture flies from `target` on the board to slot `index`, and `action` runs
-  // when it lands. The `sequence`-th piece of a wave starts slower. With `scale` it first swells.
-  // When its piece is taken back in flight, the flight stops, and `action` never runs.
+  // A copy of the goal's picture flies from `target` on the board to slot `index`, and `action`
+  // runs when it lands. The `sequence`-th piece of a wave starts slower. With `scale` it first
+  // swells. When its piece is taken back in flight, the flight stops, and `action` never runs.
   Routine GetMissionItemAnim(const SceneObject& target, int index, MissionKind kind, int sequence,
                              bool scale, Action action);
   // The same for an uncovered stele: its picture wiggles first, and always swells.

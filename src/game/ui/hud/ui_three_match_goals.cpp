@@ -1,8 +1,8 @@
 // The goal slots, and the pieces that fly to them.
 
-#include <fmt/format.h>
-
 #include <algorithm>
+
+#include <fmt/format.h>
 
 #include "engine/engine.h"
 #include "engine/render/camera.h"
@@ -100,9 +100,8 @@ Routine UI_ThreeMatch::GetMissionItemAnim(const SceneObject& target, int index, 
   co_await Co_Fly(flight, middle, speed, std::move(action));
 }
 
-Routine UI_ThreeMatch::GetMissionItemAnim_Stele(const SceneObject& target, int index,
-                                                int sequence, SteleType steletype,
-                                                Action action) {
+Routine UI_ThreeMatch::GetMissionItemAnim_Stele(const SceneObject& target, int index, int sequence,
+                                                SteleType steletype, Action action) {
   constexpr float kSwellScale = 1.2f;
   constexpr float kFlightScale = 0.8f;
   constexpr float kScaleTime = 0.2f;
@@ -115,8 +114,8 @@ Routine UI_ThreeMatch::GetMissionItemAnim_Stele(const SceneObject& target, int i
   constexpr float kLeastSwing = 1;
   constexpr float kMostSwing = 4;
 
-  const std::string spriteName = fmt::format("{}_0{}", GoalItem::GetMissionSpriteName(MissionKind::Stele),
-                                             static_cast<int>(steletype));
+  const std::string spriteName = fmt::format(
+      "{}_0{}", GoalItem::GetMissionSpriteName(MissionKind::Stele), static_cast<int>(steletype));
   const Flight flight = TakeOff(target, index, spriteName);
   SceneObject& picture = *flight.picture;
   tween::Scale(picture, kSwellScale, kScaleTime);
@@ -133,8 +132,8 @@ Routine UI_ThreeMatch::GetMissionItemAnim_Stele(const SceneObject& target, int i
   tween::Scale(picture, kFlightScale, kScaleTime);
   SoundManager::Instance().PlayEffect("object_down");
   const Vec3 camera = GameManager::Instance->m_uguiCamera->Object().Position();
-  const Vec3 middle = camera + Vec3(SideSwing(kLeastSwing, kMostSwing),
-                                    (flight.from.y + flight.to.y) / 2, 0);
+  const Vec3 middle =
+      camera + Vec3(SideSwing(kLeastSwing, kMostSwing), (flight.from.y + flight.to.y) / 2, 0);
   const float speed = std::max(0.f, kTopSpeed - kSlowerInSequence * static_cast<float>(sequence));
   co_await Co_Fly(flight, middle, speed, std::move(action));
 }

@@ -46,9 +46,10 @@ void UI_ThreeMatch::ScoreUpdate(int score) {
   if (m_bScoreUpdate && m_tweenScore.IsActive()) return m_tweenScore.Retarget(m_updateScore);
 
   m_bScoreUpdate = true;
-  m_tweenScore = tween::Value(*this, m_currentScore, m_updateScore, kCountTime,
-                              [this](float shown) { ShowScore(shown); })
-                     .OnComplete([this] { m_bScoreUpdate = false; });
+  m_tweenScore =
+      tween::Value(*this, m_currentScore, m_updateScore, kCountTime, [this](float shown) {
+        ShowScore(shown);
+      }).OnComplete([this] { m_bScoreUpdate = false; });
 }
 
 void UI_ThreeMatch::ShowScore(float score) {
@@ -92,7 +93,8 @@ void UI_ThreeMatch::ScoreText(int Score, Vec3 pos, ColorType type) {
   text.SetText(std::to_string(Score));
   const int colour = static_cast<int>(type);
   if (!m_ScoreTextSetting.empty()) {
-    const ScoreTextSettting& look = m_ScoreTextSetting[colour >= 1 && colour <= kColours ? colour : 0];
+    const ScoreTextSettting& look =
+        m_ScoreTextSetting[colour >= 1 && colour <= kColours ? colour : 0];
     text.color = look.color;
     text.style.outlineColor = look.effectColor;
   }
@@ -114,6 +116,7 @@ void UI_ThreeMatch::ScoreText(int Score, Vec3 pos, ColorType type) {
 
 Vec3 UI_ThreeMatch::DisplayPointOf(Vec3 boardPoint) {
   const GameManager& game = *GameManager::Instance;
-  const Vec3 point = game.m_uguiCamera->ScreenToWorld(game.m_matchCamera->WorldToScreen(boardPoint));
+  const Vec3 point =
+      game.m_uguiCamera->ScreenToWorld(game.m_matchCamera->WorldToScreen(boardPoint));
   return {point.x, point.y, 0};
 }
