@@ -143,6 +143,7 @@ std::vector<Shot> ScreensAndWindows() {
       {"busy", none, Busy},
       {"stage", none, InPlay, Shot::kOpeningSeconds},
       {"stage_play", none, InFullPlay, 0.35f},
+      {"stage_landed", none, InFullPlay, 0.8f},
       {"stage_few_moves", none, InPlayWith(&UI_ThreeMatch::MoveWarning), 0.4f},
       {"stage_more_moves", none, InPlayWith([](UI_ThreeMatch& display) {
          MatchManager::Instance->StartRoutine(display.MovePlusAni(5));
