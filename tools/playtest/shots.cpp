@@ -115,6 +115,13 @@ void StageClear(HeadlessGame& game) {
   MatchManager::Instance->StartRoutine(Display().StageClearEvent());
 }
 
+// With the hint that a tap skips the rest.
+void BonusTime(HeadlessGame& game) {
+  InPlay(game);
+  Display().SetBonusTime();
+  Display().m_MatchPause->SetActive(true);
+}
+
 // For a window that needs no more than opening.
 Shot Over(const Arrangement& screen, std::string name, WindowIds window) {
   return {std::move(name), window, [screen, window](HeadlessGame& game) {
@@ -150,7 +157,7 @@ std::vector<Shot> ScreensAndWindows() {
        }),
        0.3f},
       {"stage_shuffle", none, InPlayWith(&UI_ThreeMatch::SetShuffling), 0.4f},
-      {"stage_bonus", none, InPlayWith(&UI_ThreeMatch::SetBonusTime), 0.4f},
+      {"stage_bonus", none, BonusTime, 0.4f},
       {"stage_clear", none, StageClear, 0.8f},
       Over(Map, "agreement", agreement_window),
       Over(Map, "quit", game_quit_window),
