@@ -88,7 +88,9 @@ void UI_ThreeMatch::UI_Init() {
   ClearMissionItemAnim();
   SetAdBtn(false);
   MovesAnimationSetting(false);
+  // The shows of a stage that was left while they ran.
   if (m_movePlusAni) m_movePlusAni->SetActive(false);
+  if (m_StageClear) m_StageClear->SetActive(false);
   AdManager::Instance->Init();
 }
 

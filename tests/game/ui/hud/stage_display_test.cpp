@@ -108,6 +108,24 @@ TEST_F(StageDisplayTest, AFlightWhosePieceIsTakenBackCountsNothingThenOrInTheNex
   EXPECT_EQ(InFlight(), 0u);
 }
 
+TEST_F(StageDisplayTest, TheShowsOfAStageLeftWhileTheyRanAreGoneFromTheNext) {
+  const std::string stage = kThreeReds + "moves 20\n mission Red 10";
+  Play(stage);
+  UI_ThreeMatch& display = Display();
+  SceneObject& clearBanner = *display.Object().Find("Display/StageClear");
+  SceneObject& addedMoves = *display.Object().Find("Display/TopPanel/Plus");
+  Match().StartRoutine(display.StageClearEvent());
+  Missions().MoveAddCnt(MoveAddType::Continue, 3);
+  Step(5);
+  ASSERT_TRUE(clearBanner.IsActiveSelf());
+  ASSERT_TRUE(addedMoves.IsActiveSelf());
+
+  Play(stage);
+  EXPECT_FALSE(clearBanner.IsActiveSelf());
+  EXPECT_FALSE(addedMoves.IsActiveSelf());
+  EXPECT_EQ(Match().m_CSD->limit_Move, 20);
+}
+
 TEST_F(StageDisplayTest, TheScoreBarLightsEachStarAtItsMarkAndOnlyThere) {
   struct Case {
     int score;
