@@ -86,20 +86,24 @@ UI_ThreeMatch& Display() {
   return *UI_ThreeMatch::Instance;
 }
 
-// Two stars lit, a combo praised, the moves running low and red pieces flying to their goal.
+// Two stars lit, a combo praised, the moves running low, red pieces flying to their goal and
+// scores floating up.
 void InFullPlay(HeadlessGame& game) {
   constexpr int kLowMoves = 4;
   constexpr int kCombo = 6;
   constexpr int kFlights = 3;
+  constexpr int kScore = 60;
   InPlay(game);
   const Stage& stage = *MatchManager::Instance->m_CSD;
-  Display().ScoreUpdate(static_cast<int>((stage.scoreStar2 + stage.scoreStar3) / 2));
   Display().MoveCountSetting(kLowMoves);
   Display().SetComboText(kCombo);
   for (int x = 0; x < kFlights; ++x) {
-    const SceneObject& piece = MatchManager::Instance->GetBoard(x + 3, 4)->Object();
-    MissionManager::Instance->MissionApply(piece, MissionType::OrderN, MissionKind::Red);
+    const Board& cell = *MatchManager::Instance->GetBoard(x + 3, 4);
+    MissionManager::Instance->MissionApply(cell.Object(), MissionType::OrderN, MissionKind::Red);
+    MatchManager::Instance->ScoreTextShow(kScore, MatchManager::Instance->GetBoard(x + 3, 6),
+                                          static_cast<ColorType>(x + 1));
   }
+  Display().ScoreUpdate(static_cast<int>((stage.scoreStar2 + stage.scoreStar3) / 2));
 }
 
 // In the middle of the display's show that `show` starts.
