@@ -108,6 +108,19 @@ TEST_F(StageDisplayTest, AFlightWhosePieceIsTakenBackCountsNothingThenOrInTheNex
   EXPECT_EQ(InFlight(), 0u);
 }
 
+TEST_F(StageDisplayTest, LaterPiecesOfAWaveSetOffSlowerYetEvenOneThatStartsAtRestArrives) {
+  Play(kThreeReds + "moves 20\n mission Red 10");
+  const SceneObject& from = Cell(3, 2).Object();
+  std::vector<int> landed;
+  for (const int sequence : {12, 5, 0}) {
+    Display().StartRoutine(
+        Display().GetMissionItemAnim(from, 0, MissionKind::Red, sequence, false,
+                                     [&landed, sequence] { landed.push_back(sequence); }));
+  }
+  StepSeconds(4);
+  EXPECT_THAT(landed, testing::ElementsAre(0, 5, 12));
+}
+
 TEST_F(StageDisplayTest, TheShowsOfAStageLeftWhileTheyRanAreGoneFromTheNext) {
   const std::string stage = kThreeReds + "moves 20\n mission Red 10";
   Play(stage);
