@@ -132,7 +132,8 @@ class UI_ThreeMatch : public UI_Base {
   // One of the banners that play their clip and go back to the pool by themselves.
   void ShowBanner(const Template* banner);
 
-  MissionItem& LendMissionItem(const std::string& spriteName);
+  // A scene with fewer slots than goals counts the others at once.
+  bool HasSlot(int index) const;
   Flight TakeOff(const SceneObject& target, int index, const std::string& spriteName);
   Routine Co_Fly(Flight flight, Vec3 middle, float speed, Action action);
   // Where a point of the board's world shows on the display.

@@ -61,7 +61,7 @@ void UI_ThreeMatch::MissionUpdate(int index, const MissionInfo& info) {
   constexpr float kPopScale = 1.2f;
   constexpr float kPopTime = 0.1f;
   constexpr float kBackTime = 0.05f;
-  if (index < 0 || index >= static_cast<int>(m_listGoalItem.size())) return;
+  if (!HasSlot(index)) return;
 
   GoalItem& slot = *m_listGoalItem[index];
   slot.SetLabel(info.count, true);
@@ -85,6 +85,7 @@ Routine UI_ThreeMatch::GetMissionItemAnim(const SceneObject& target, int index, 
   constexpr float kMostSwing = 5;
   constexpr float kCurveDepth = 0.1f;
 
+  if (!HasSlot(index)) co_return action();
   const Flight flight = TakeOff(target, index, GoalItem::GetMissionSpriteName(kind));
   if (scale) {
     SceneObject& picture = *flight.picture;
@@ -116,6 +117,7 @@ Routine UI_ThreeMatch::GetMissionItemAnim_Stele(const SceneObject& target, int i
 
   const std::string spriteName = fmt::format(
       "{}_0{}", GoalItem::GetMissionSpriteName(MissionKind::Stele), static_cast<int>(steletype));
+  if (!HasSlot(index)) co_return action();
   const Flight flight = TakeOff(target, index, spriteName);
   SceneObject& picture = *flight.picture;
   tween::Scale(picture, kSwellScale, kScaleTime);
@@ -136,6 +138,10 @@ Routine UI_ThreeMatch::GetMissionItemAnim_Stele(const SceneObject& target, int i
       camera + Vec3(SideSwing(kLeastSwing, kMostSwing), (flight.from.y + flight.to.y) / 2, 0);
   const float speed = std::max(0.f, kTopSpeed - kSlowerInSequence * static_cast<float>(sequence));
   co_await Co_Fly(flight, middle, speed, std::move(action));
+}
+
+bool UI_ThreeMatch::HasSlot(int index) const {
+  return index >= 0 && index < static_cast<int>(m_listGoalItem.size());
 }
 
 UI_ThreeMatch::Flight UI_ThreeMatch::TakeOff(const SceneObject& target, int index,
