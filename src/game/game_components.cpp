@@ -31,6 +31,9 @@
 #include "game/services/ad_manager.h"
 #include "game/services/firebase_manager.h"
 #include "game/services/gpgs_manager.h"
+#include "game/ui/hud/combo_text.h"
+#include "game/ui/hud/goal_item.h"
+#include "game/ui/hud/mission_item.h"
 #include "game/ui/hud/reward_box.h"
 #include "game/ui/hud/ui_three_match.h"
 #include "game/ui/loading.h"
@@ -81,7 +84,7 @@ void AddGameComponents(ComponentTypes& types) {
   types.Add<MissionWindow, RewardBox>();
   types.Add<AdManager, FirebaseManager, GPGS_Manager>();
   types.Add<Loading, TutorialManager, UI_Main>();
-  types.Add<UI_ThreeMatch>();
+  types.Add<ComboText, GoalItem, MissionItem, UI_ThreeMatch>();
   types.Add<StageItemManager, UI_WorldMap, WorldMapUI>();
   types.Add<DOTweenAlpha, DOTweenColor, DOTweenRotate, DOTweenScale, Rocking, Rotate>();
   types.Add<UI2DSpriteAnimationEx, UI2DSpriteAnimationWithMask>();

@@ -1,5 +1,6 @@
 #include "playtest/shots.h"
 
+#include "game/board/board.h"
 #include "game/core/game_manager.h"
 #include "game/core/player_asset_manager.h"
 #include "game/data/game_data.h"
@@ -7,6 +8,8 @@
 #include "game/data/stage.h"
 #include "game/data/table_data_manager.h"
 #include "game/match/match_manager.h"
+#include "game/match/mission_manager.h"
+#include "game/ui/hud/ui_three_match.h"
 #include "game/ui/loading.h"
 #include "game/ui/windows/game_continue_window.h"
 #include "game/ui/windows/notice_window.h"
@@ -105,6 +108,50 @@ void Result(HeadlessGame& game) {
   Windows().Open(WindowIds::game_result_window);
 }
 
+UI_ThreeMatch& Display() {
+  return *UI_ThreeMatch::Instance;
+}
+
+// Two stars lit, a combo praised, the moves running low, red pieces flying to their goal and
+// scores floating up.
+void InFullPlay(HeadlessGame& game) {
+  constexpr int kLowMoves = 4;
+  constexpr int kCombo = 6;
+  constexpr int kFlights = 3;
+  constexpr int kScore = 60;
+  InPlay(game);
+  const Stage& stage = *MatchManager::Instance->m_CSD;
+  Display().MoveCountSetting(kLowMoves);
+  Display().SetComboText(kCombo);
+  for (int x = 0; x < kFlights; ++x) {
+    const Board& cell = *MatchManager::Instance->GetBoard(x + 3, 4);
+    MissionManager::Instance->MissionApply(cell.Object(), MissionType::OrderN, MissionKind::Red);
+    MatchManager::Instance->ScoreTextShow(kScore, MatchManager::Instance->GetBoard(x + 3, 6),
+                                          static_cast<ColorType>(x + 1));
+  }
+  Display().ScoreUpdate(static_cast<int>((stage.scoreStar2 + stage.scoreStar3) / 2));
+}
+
+// In the middle of the display's show that `show` starts.
+Arrangement InPlayWith(std::function<void(UI_ThreeMatch&)> show) {
+  return [show](HeadlessGame& game) {
+    InPlay(game);
+    show(Display());
+  };
+}
+
+void StageClear(HeadlessGame& game) {
+  InPlay(game);
+  MatchManager::Instance->StartRoutine(Display().StageClearEvent());
+}
+
+// With the hint that a tap skips the rest.
+void BonusTime(HeadlessGame& game) {
+  InPlay(game);
+  Display().SetBonusTime();
+  Display().m_MatchPause->SetActive(true);
+}
+
 // For a window that needs no more than opening.
 Shot Over(const Arrangement& screen, std::string name, WindowIds window) {
   return {std::move(name), window, [screen, window](HeadlessGame& game) {
@@ -138,6 +185,16 @@ std::vector<Shot> ScreensAndWindows() {
       ContinueOffer("continue_coins", 21, GameContinueType::Bomb_MovePlus_Item2, 3),
       Over(InPlay, "game_over", game_over_window),
       {"result", game_result_window, Result, 2.2f},
+      {"stage_play", none, InFullPlay, 0.35f},
+      {"stage_landed", none, InFullPlay, 0.8f},
+      {"stage_few_moves", none, InPlayWith(&UI_ThreeMatch::MoveWarning), 0.4f},
+      {"stage_more_moves", none, InPlayWith([](UI_ThreeMatch& display) {
+         MatchManager::Instance->StartRoutine(display.MovePlusAni(5));
+       }),
+       0.3f},
+      {"stage_shuffle", none, InPlayWith(&UI_ThreeMatch::SetShuffling), 0.4f},
+      {"stage_bonus", none, BonusTime, 0.4f},
+      {"stage_clear", none, StageClear, 0.8f},
       Over(Map, "agreement", agreement_window),
       Over(Map, "quit", game_quit_window),
       {"notice", notice_window, Notice},

@@ -1,6 +1,7 @@
 // Reports the game's analytics events.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "engine/scene/component.h"
@@ -27,6 +28,7 @@ class FirebaseManager : public Component {
   void LogDayCounter(int /*day*/, int /*stage*/) {}
   void LogEvent_UseGold(int /*stage*/, std::string_view /*where*/, int /*gold*/) {}
   void LogEvent_AdLocation(int /*stage*/, std::string_view /*placement*/) {}
+  void LogScreen(const std::string& /*screen*/) {}
 
  private:
   void OnCreate() override { Instance = this; }

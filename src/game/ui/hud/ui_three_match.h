@@ -1,13 +1,34 @@
-// The stage screen: the display around the board.
+// The stage screen: the display around the board. It keeps no state of play: the match flow and the
+// missions call its hooks with what to show, in the order of play, and it shows it with some life:
+// moves that pop, a score bar that counts up and lights its stars, goals that pieces fly to, and
+// banners for combos, shuffles, the last moves and the clear.
 #pragma once
+
+#include <array>
+#include <vector>
 
 #include "engine/scene/scene_fields.h"
 #include "engine/text/text.h"
+#include "engine/tween/tween.h"
 #include "game/data/stage.h"
 #include "game/ui/ui_base.h"
 
 class Board;
+class DOTweenRotate;
+class DOTweenScale;
+class GoalItem;
+class Image;
+class MissionItem;
+class RectTransform;
 class Template;
+
+// The colours of a floating score, by the colour of what scored.
+struct ScoreTextSettting {
+  Color color = kWhite;
+  Color effectColor = kBlack;
+
+  void Describe(Fields& field);
+};
 
 class UI_ThreeMatch : public UI_Base {
  public:
@@ -15,43 +36,54 @@ class UI_ThreeMatch : public UI_Base {
 
   UI_ThreeMatch() : UI_Base(GAMESTATE::ThreeMatch) {}
 
-  void UI_Init() {}
+  void StartUI() override;
+  void EndUI() override;
+  // Readies the display for a new stage, before its missions are set.
+  void UI_Init();
+
+  // The boosters, the ad button and the top banner.
   void CashItemUpdate(int /*index*/) {}
   void CashItemUse(Board& /*board*/) {}
   void SetAdBtn(bool /*bActive*/) {}
 
-  void MoveCountSetting(int /*cnt*/) {}
-  void MoveWarning() {}
-  Routine MovePlusAni(int /*count*/) { co_return; }
+  // Moves: pops the counter, which looks alarmed from five down, except in bonus time.
+  void MoveCountSetting(int cnt);
+  // On the move that leaves five.
+  void MoveWarning();
+  // Shows "+count", and ends when it has gone.
+  Routine MovePlusAni(int count);
+  void MovesAnimationSetting(bool useFast);
 
-  void ScoreUIInit() {}
-  void ScoreUpdate(int /*score*/) {}
-  void ScoreText(int /*Score*/, Vec3 /*pos*/, ColorType /*type*/) {}
-  bool SetComboText(int /*combo*/) { return false; }
+  // Score: empties the bar and places the star marks by the stage's three star scores.
+  void ScoreUIInit();
+  // Counts the shown score up to `score`; 0 or less resets it.
+  void ScoreUpdate(int score);
+  // A floating score where the board's world position `pos` shows.
+  void ScoreText(int Score, Vec3 pos, ColorType type);
+  // True when a banner was shown: from a combo of four on.
+  bool SetComboText(int combo);
 
-  void SetShuffling() {}
-  void SetBonusTime() {}
-  Routine StageClearEvent() { co_return; }
+  void SetShuffling();
+  void SetBonusTime();
+  // Shows the clear banner for the length of its clip.
+  Routine StageClearEvent();
 
-  void MissionInit(const std::vector<MissionInfo>& /*listInfo*/) {}
-  void MissionUpdate(int /*index*/, const MissionInfo& /*info*/) {}
-  Routine GetMissionItemAnim(const SceneObject& /*target*/, int /*index*/, MissionKind /*kind*/,
-                             int /*sequence*/, bool /*scale*/, Action action) {
-    action();
-    co_return;
-  }
+  // Goals: the stage's label and one slot a mission.
+  void MissionInit(const std::vector<MissionInfo>& listInfo);
+  // The slot shows the count, sparkles and pops.
+  void MissionUpdate(int index, const MissionInfo& info);
+  // A copy of the goal's picture flies from `target` on the board to slot `index`, and `action`
+  // runs when it lands. The `sequence`-th piece of a wave starts slower. With `scale` it first
+  // swells. When its piece is taken back in flight, the flight stops, and `action` never runs.
+  Routine GetMissionItemAnim(const SceneObject& target, int index, MissionKind kind, int sequence,
+                             bool scale, Action action);
+  // The same for an uncovered stele: its picture wiggles first, and always swells.
   Routine GetMissionItemAnim_Stele(const SceneObject& target, int index, int sequence,
-                                   SteleType /*steletype*/, Action action) {
-    return GetMissionItemAnim(target, index, MissionKind::Stele, sequence, true, std::move(action));
-  }
+                                   SteleType steletype, Action action);
+  // Takes back the pieces still in flight.
+  void ClearMissionItemAnim();
 
-  void Describe(Fields& field) override {
-    field("m_MatchPause", m_MatchPause);
-    field("m_topPoint", m_topPoint);
-    field("m_bottomPoint", m_bottomPoint);
-    field("m_objPanel", m_objPanel);
-    field("m_stageText", m_stageText);
-  }
+  void Describe(Fields& field) override;
 
   // Shown while a tap would skip the bonus show.
   Handle<SceneObject> m_MatchPause;
@@ -66,7 +98,67 @@ class UI_ThreeMatch : public UI_Base {
 
   const Template* PF_MissionItem = nullptr;
   const Template* PF_ScoreText = nullptr;
+  const Template* PF_ComboText = nullptr;
+  const Template* PF_ShufflingText = nullptr;
+  const Template* PF_BonusTime = nullptr;
+  const Template* PF_MoveWarning = nullptr;
+
+  // The goal slots, in display order.
+  std::vector<Handle<GoalItem>> m_listGoalItem;
+  // The pieces in flight.
+  std::vector<Handle<MissionItem>> m_loadedMissionItemTemps;
+
+  // The score display, which carries over until the next stage's ScoreUpdate(0).
+  float Start1_Score_Percent = 0;
+  float Start2_Score_Percent = 0;
+  float m_currentScore = 0;
+  float m_updateScore = 0;
+  bool m_bScoreUpdate = false;
+
+  bool m_UseComboText = true;
 
  private:
-  void OnCreate() override { Instance = this; }
+  struct Flight;
+
+  void OnCreate() override;
+  void OnStart() override;
+  void OnDisable() override { ClearMissionItemAnim(); }
+
+  void MoveWarning_Sound();
+  // Places a star mark at that fraction of the bar.
+  void ScoreFillAmountToPosition(float fillAmount, RectTransform& target, bool bOffset) const;
+  void ShowScore(float score);
+  void SetStar(SceneObject& star);
+  // One of the banners that play their clip and go back to the pool by themselves.
+  void ShowBanner(const Template* banner);
+
+  // A scene with fewer slots than goals counts the others at once.
+  bool HasSlot(int index) const;
+  Flight TakeOff(const SceneObject& target, int index, const std::string& spriteName);
+  Routine Co_Fly(Flight flight, Vec3 middle, float speed, Action action);
+  // Where a point of the board's world shows on the display.
+  static Vec3 DisplayPointOf(Vec3 boardPoint);
+
+  Handle<SceneObject> m_threeMatchObject;
+  Handle<Text> m_moveCountText;
+  Handle<DOTweenScale> m_movesScale;
+  Handle<DOTweenRotate> m_movesRotate;
+  Color m_movesColor = kWhite;
+  Color m_movesWarningColor = kWhite;
+  Handle<SceneObject> m_movePlusAni;
+  Handle<Text> m_movePlusText;
+
+  Handle<Image> m_scoreBar;
+  Handle<Text> m_scoreText;
+  Handle<RectTransform> m_score1;
+  Handle<RectTransform> m_score2;
+  Handle<RectTransform> m_score3;
+  Handle<SceneObject> m_star1;
+  Handle<SceneObject> m_star2;
+  Handle<SceneObject> m_star3;
+  Tween m_tweenScore;
+  float m_scoreStar3 = 0;
+
+  Handle<SceneObject> m_StageClear;
+  std::vector<ScoreTextSettting> m_ScoreTextSetting;
 };
