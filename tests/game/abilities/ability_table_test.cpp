@@ -48,21 +48,30 @@ constexpr const char* kYellow = R"(. x . . . x . . .
                                    . x . . . x . . .)";
 
 const AbilityCase kCases[] = {
-    {"BonusCrossInTheMiddle", {}, [](Board& at) { Abilities().Ability_BonusCross(at, Nothing); },
-     {4, 4}, 0.3f,
+    {"BonusCrossInTheMiddle",
+     {},
+     [](Board& at) { Abilities().Ability_BonusCross(at, Nothing); },
+     {4, 4},
+     0.3f,
      R"(. . . . . . . . .
         . . . . . . . . .
         . . . . . . . . .
         . . . x . x . . .
         . . . . x . . . .
         . . . x . x . . .)"},
-    {"BonusCrossInTheCorner", {}, [](Board& at) { Abilities().Ability_BonusCross(at, Nothing); },
-     {0, 0}, 0.3f,
+    {"BonusCrossInTheCorner",
+     {},
+     [](Board& at) { Abilities().Ability_BonusCross(at, Nothing); },
+     {0, 0},
+     0.3f,
      R"(x . . . . . . . .
         . x . . . . . . .
         . . . . . . . . .)"},
-    {"BonusBombInTheMiddle", {},
-     [](Board& at) { Abilities().Ability_BonusBomb(at, 1, Nothing); }, {4, 4}, 0.35f,
+    {"BonusBombInTheMiddle",
+     {},
+     [](Board& at) { Abilities().Ability_BonusBomb(at, 1, Nothing); },
+     {4, 4},
+     0.35f,
      R"(. . . . . . . . .
         . . . . . . . . .
         . . . . . . . . .
@@ -70,13 +79,19 @@ const AbilityCase kCases[] = {
         . . . x . x . . .
         . . . . x . . . .
         . . . . . . . . .)"},
-    {"BonusBombInTheCorner", {}, [](Board& at) { Abilities().Ability_BonusBomb(at, 1, Nothing); },
-     {0, 0}, 0.35f,
+    {"BonusBombInTheCorner",
+     {},
+     [](Board& at) { Abilities().Ability_BonusBomb(at, 1, Nothing); },
+     {0, 0},
+     0.35f,
      R"(. x . . . . . . .
         x . . . . . . . .
         . . . . . . . . .)"},
-    {"JellyMonsterInTheMiddle", {},
-     [](Board& at) { Abilities().Ability_JellyMon(at, 1, Nothing); }, {4, 4}, 0.1f,
+    {"JellyMonsterInTheMiddle",
+     {},
+     [](Board& at) { Abilities().Ability_JellyMon(at, 1, Nothing); },
+     {4, 4},
+     0.1f,
      R"(. . . . . . . . .
         . . . . . . . . .
         . . . . . . . . .
@@ -84,12 +99,19 @@ const AbilityCase kCases[] = {
         . . . x x x . . .
         . . . x x x . . .
         . . . . . . . . .)"},
-    {"JellyMonsterInTheCorner", {},
-     [](Board& at) { Abilities().Ability_JellyMon(at, 1, Nothing); }, {0, 0}, 0.1f,
+    {"JellyMonsterInTheCorner",
+     {},
+     [](Board& at) { Abilities().Ability_JellyMon(at, 1, Nothing); },
+     {0, 0},
+     0.1f,
      R"(x x . . . . . . .
         x x . . . . . . .
         . . . . . . . . .)"},
-    {"CakeInTheMiddle", {}, FireCake, {3, 3}, 1.9f,
+    {"CakeInTheMiddle",
+     {},
+     FireCake,
+     {3, 3},
+     1.9f,
      R"(x x x x x x x x x
         x x x x x x x x x
         x x x x x x x x x
@@ -99,7 +121,11 @@ const AbilityCase kCases[] = {
         x x x x x x x x x
         x x x x x x x x x
         x x x x x x x x x)"},
-    {"CakeInTheCorner", {}, FireCake, {0, 0}, 1.9f,
+    {"CakeInTheCorner",
+     {},
+     FireCake,
+     {0, 0},
+     1.9f,
      R"(. . x x x x x x x
         . . x x x x x x x
         x x x x x x x x x
@@ -109,30 +135,42 @@ const AbilityCase kCases[] = {
         x x x x x x x x x
         x x x x x x x x x
         x x x x x x x x x)"},
-    {"RainbowWithRainbowInTheMiddle", {{{4, 4}, "rainbow"}, {{5, 4}, "rainbow"}},
+    {"RainbowWithRainbowInTheMiddle",
+     {{{4, 4}, "rainbow"}, {{5, 4}, "rainbow"}},
      [](Board& at) {
        SetSwap({4, 4}, {5, 4});
        Abilities().Ability_RainbowRainbow(at, Nothing);
      },
-     {4, 4}, 1.8f, kAll},
-    {"RainbowWithRainbowInTheCorner", {{{0, 0}, "rainbow"}, {{1, 0}, "rainbow"}},
+     {4, 4},
+     1.8f,
+     kAll},
+    {"RainbowWithRainbowInTheCorner",
+     {{{0, 0}, "rainbow"}, {{1, 0}, "rainbow"}},
      [](Board& at) {
        SetSwap({1, 0}, {0, 0});
        Abilities().Ability_RainbowRainbow(at, Nothing);
      },
-     {0, 0}, 1.8f, kAll},
-    {"RainbowWithAPlainPiece", {{{4, 4}, "rainbow"}},
+     {0, 0},
+     1.8f,
+     kAll},
+    {"RainbowWithAPlainPiece",
+     {{{4, 4}, "rainbow"}},
      [](Board& at) {
        SetSwap({5, 4}, {4, 4});
        Abilities().Ability_RainbowNormal(at, Nothing);
      },
-     {4, 4}, 2.6f, kYellow},
-    {"RainbowWithALineInTheCorner", {{{0, 0}, "rainbow"}, {{1, 0}, "Y-"}},
+     {4, 4},
+     2.6f,
+     kYellow},
+    {"RainbowWithALineInTheCorner",
+     {{{0, 0}, "rainbow"}, {{1, 0}, "Y-"}},
      [](Board& at) {
        SetSwap({0, 0}, {1, 0});
        Abilities().Ability_RainbowLine(at, Nothing);
      },
-     {0, 0}, 1.45f, kYellow},
+     {0, 0},
+     1.45f,
+     kYellow},
 };
 
 class AbilityTableTest : public AbilityTest, public testing::WithParamInterface<AbilityCase> {};

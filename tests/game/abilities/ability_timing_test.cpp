@@ -42,9 +42,8 @@ TEST_F(RingTimingTest, TwoRainbowsCompleteBeforeTheirRingsAndHoldTheBoardTillAft
   int ticks = 0;
   Watch(
       [&] {
-        Abilities().Ability_RainbowRainbow(Cell(3, 4), [&] {
-          completedAt = static_cast<float>(ticks) * kTick;
-        });
+        Abilities().Ability_RainbowRainbow(
+            Cell(3, 4), [&] { completedAt = static_cast<float>(ticks) * kTick; });
       },
       0);
   StepUntil([&] {
@@ -89,9 +88,8 @@ TEST_F(AbilityTest, AColourBurstOfTwoPiecesStrikesAfterOneAndAHalfSeconds) {
   int ticks = 0;
   Watch(
       [&] {
-        Abilities().Ability_RainbowNormal(Cell(0, 0), [&] {
-          completedAt = static_cast<float>(ticks) * kTick;
-        });
+        Abilities().Ability_RainbowNormal(Cell(0, 0),
+                                          [&] { completedAt = static_cast<float>(ticks) * kTick; });
       },
       1.6f);
   EXPECT_NEAR(GoneAt(1, 0), 1.5f, 1.5f * kTick);

@@ -32,12 +32,24 @@ void PrintTo(const TargetCase& test, std::ostream* os) {
 
 using enum PanelType;
 const TargetCase kTargetCases[] = {
-    {"AWaferGoalComesBeforeAColourGoal", "Bfly R G R", "mission Red 5\nmission Wafer",
-     {{2, Wafer_floor}}, {}, 2},
-    {"JamUnderTheButterflyGoesWhereJamCanLie", "Bfly R G Y R", "mission Red 5", {}, {0, 1, 2, 4},
+    {"AWaferGoalComesBeforeAColourGoal",
+     "Bfly R G R",
+     "mission Red 5\nmission Wafer",
+     {{2, Wafer_floor}},
+     {},
+     2},
+    {"JamUnderTheButterflyGoesWhereJamCanLie",
+     "Bfly R G Y R",
+     "mission Red 5",
+     {},
+     {0, 1, 2, 4},
      3},
     {"AColourGoalTakesPlainPiecesOfItsColour", "Bfly Y- R Y G", "mission Yellow 5", {}, {}, 3},
-    {"ABottleCageKeepsAPieceFromAGoal", "Bfly Y G Y", "mission Yellow 5", {{1, Bottle_Cage}}, {},
+    {"ABottleCageKeepsAPieceFromAGoal",
+     "Bfly Y G Y",
+     "mission Yellow 5",
+     {{1, Bottle_Cage}},
+     {},
      3},
     {"WithNoBottleGoalAKeyIsTaken", "Bfly R key G", "mission Donut 5", {}, {}, 2},
     {"ThenALayerThatABurstDestroys", "Bfly R G B", "mission Donut 5", {{2, Ice_Cage}}, {}, 2},
@@ -88,8 +100,7 @@ TEST_P(ButterflyFlightTest, TakesItsTimeWithinBounds) {
   Cell(0, 0).IsItemBrusting = true;
   Watch(
       [&] {
-        Abilities().Ability_Butterfly(Cell(0, 0), ColorType::BLUE, ItemType::None,
-                                      ColorType::None);
+        Abilities().Ability_Butterfly(Cell(0, 0), ColorType::BLUE, ItemType::None, ColorType::None);
       },
       test.seconds + 0.1f);
   EXPECT_NEAR(GoneAt(test.cells, 0), test.seconds, 1.5f * kTick);

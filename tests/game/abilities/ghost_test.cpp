@@ -27,8 +27,12 @@ TEST_P(GhostTest, TurnsPlainPiecesIntoBombsAfterItsFlights) {
   const GhostCase& test = GetParam();
   Play(std::string(test.sketch) + "\nspawn default columns=");
   int completions = 0;
-  Watch([&] { Abilities().Ability_Ghost(Cell(0, 0), [&] { ++completions; }, false); },
-        std::max(test.bombsAt, 1.2f) + kTick);
+  Watch(
+      [&] {
+        Abilities().Ability_Ghost(
+            Cell(0, 0), [&] { ++completions; }, false);
+      },
+      std::max(test.bombsAt, 1.2f) + kTick);
 
   int bombs = 0;
   for (int x = 1; x < MatchDefine::MaxX; ++x) {
@@ -50,12 +54,22 @@ INSTANTIATE_TEST_SUITE_P(, GhostTest, testing::ValuesIn(kGhostCases),
 TEST_F(AbilityTest, AGhostBurstsAPlainPartnerAtOnceAndASpecialOneLast) {
   Play("ghost R donut\nR- donut donut\nspawn default columns=");
   SetSwap({1, 0}, {0, 0});
-  Watch([&] { Abilities().Ability_Ghost(Cell(0, 0), [] {}, true); }, 0.1f);
+  Watch(
+      [&] {
+        Abilities().Ability_Ghost(
+            Cell(0, 0), [] {}, true);
+      },
+      0.1f);
   EXPECT_EQ(GoneAt(1, 0), 0);
 
   Play("ghost R- R\nG donut donut\nspawn default columns=");
   SetSwap({0, 0}, {1, 0});
-  Watch([&] { Abilities().Ability_Ghost(Cell(0, 0), [] {}, true); }, 2);
+  Watch(
+      [&] {
+        Abilities().Ability_Ghost(
+            Cell(0, 0), [] {}, true);
+      },
+      2);
   // Two bombs appear at 1.6 s, and burst 0.3 s later.
   EXPECT_NEAR(GoneAt(1, 0), 1.9f, 1.5f * kTick);
 }
