@@ -1,6 +1,7 @@
 #include "game/board/board.h"
 
 #include "engine/engine.h"
+#include "engine/input/box_collider.h"
 #include "engine/scene/scene_fields.h"
 #include "engine/tween/tween.h"
 #include "game/board/board_directions.h"
@@ -132,6 +133,7 @@ Item* Board::GenItem(ItemType type, ColorType color, GenOptions options) {
   }
 
   Item& item = CreateItem(type, color);
+  if (auto* collider = item.Object().GetComponent<BoxCollider>()) collider->SetEnabled(true);
   m_item = &item;
   if (options.falling) item.Object().SetPosition(GetBoardPos() - GetWarpDropVector(0));
   PlayEntrance(item.Object(), options.changed);
@@ -142,6 +144,8 @@ Item* Board::GenItem(ItemType type, ColorType color, GenOptions options) {
 Item& Board::CreateItem(ItemType type, ColorType color) {
   Item& item = ItemManager::Instance->CreateItem(type);
   item.Init(*this, type, color);
+  // A piece that only shows takes no touch, nor keeps one from the piece beneath.
+  if (auto* collider = item.Object().GetComponent<BoxCollider>()) collider->SetEnabled(false);
   item.Object().SetPosition(GetBoardPos());
   return item;
 }

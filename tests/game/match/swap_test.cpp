@@ -66,8 +66,10 @@ TEST_F(SwapTest, AGhostFiresWhatIsSwappedWithItAndAFoodOutlivesIt) {
 
     EXPECT_EQ(Match().m_CSD->limit_Move, 9);
     EXPECT_NE(TokenAt(1, 0), "ghost");
-    ASSERT_EQ(Cell(0, 0).m_item.Get(), &food);
-    EXPECT_LT(glm::distance(food.Object().Position(), Cell(0, 0).GetBoardPos()), 1e-4f);
+    // The ghost's bombs may have let it fall.
+    ASSERT_TRUE(food.Object().IsActive());
+    ASSERT_EQ(food.m_Board->m_item.Get(), &food);
+    EXPECT_LT(glm::distance(food.Object().Position(), food.m_Board->GetBoardPos()), 1e-4f);
     EXPECT_EQ(food.Object().LocalScale(), Vec3(1));
   }
 }
