@@ -66,7 +66,8 @@ TEST_F(SwapTest, AGhostFiresWhatIsSwappedWithItAndAFoodOutlivesIt) {
 
     EXPECT_EQ(Match().m_CSD->limit_Move, 9);
     EXPECT_NE(TokenAt(1, 0), "ghost");
-    // The ghost's bombs may have let it fall.
+    // The ghost's bombs may have let it fall, and land.
+    StepSeconds(1);
     ASSERT_TRUE(food.Object().IsActive());
     ASSERT_EQ(food.m_Board->m_item.Get(), &food);
     EXPECT_LT(glm::distance(food.Object().Position(), food.m_Board->GetBoardPos()), 1e-4f);
