@@ -57,6 +57,7 @@ TEST_F(BotTest, GreedyPlaysForGoalsAndSpecialPiecesAndElseLow) {
       {kRedAboveBlue + "mission Purple 9", 2},
       {kRedAboveBlue + "mission Red 9", 0},
       {"R R\nR G R\n_\nB B Y B\nmission Purple 9", 1},
+      {"R R B R\n_\nghost Y\nmission Purple 9", 2},
   };
   Random random(1);
   for (const auto& [sketch, row] : kCases) {

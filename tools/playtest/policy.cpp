@@ -20,7 +20,7 @@ float WorthOfHit(const Board& cell) {
 }
 
 float WorthOf(const SwapForecast& swap) {
-  float worth = kWorthOfEachRowDown * static_cast<float>(swap.to->Y);
+  float worth = kWorthOfEachRowDown * static_cast<float>(swap.to->Y) + swap.unseenHits;
   for (const Board* cell : MatchManager::Instance->m_ListBoard) {
     if (swap.hits[cell->Index()]) worth += WorthOfHit(*cell);
   }

@@ -21,15 +21,29 @@ template <int Range>
 constexpr Reach kSquare = [](int dx, int dy) { return std::max(dx, dy) <= Range; };
 constexpr Reach kStar = [](int dx, int dy) { return dx == 0 || dy == 0 || dx == dy; };
 
+// A butterfly lands where the goals want it, so its one cell is worth more than most.
+constexpr float kButterflyLanding = 2;
+// A blast of a line or a bomb, somewhere.
+constexpr float kBlastSomewhere = 9;
+// The pieces of one colour, of five or so.
+constexpr float kColorShare = 12;
+constexpr int kGhostBombs = 3;
+
 struct SpecialPiece {
   ItemType type;
   float worthOfMaking;
   Reach reach;
+  float unseenHits = 0;
 };
 
 constexpr SpecialPiece kSpecialPieces[] = {
-    {Butterfly, 5, kNowhere},   {Line_X, 7, kRow},     {Line_Y, 7, kColumn},
-    {Line_C, 9, kDiagonals<0>}, {Bomb, 9, kSquare<1>}, {Rainbow, 18, kNowhere},
+    {Butterfly, 5, kNowhere, kButterflyLanding},
+    {Line_X, 7, kRow},
+    {Line_Y, 7, kColumn},
+    {Line_C, 9, kDiagonals<0>},
+    {Bomb, 9, kSquare<1>},
+    {Rainbow, 18, kNowhere, kColorShare},
+    {Ghost, 0, kNowhere, kGhostBombs* kBlastSomewhere},
 };
 
 struct Pair {
@@ -76,15 +90,53 @@ CellSet BlastOf(ItemType type, const Board& cell) {
   return {};
 }
 
-// A pair with no row of its own is taken for its two blasts together.
+// A pair with no row of its own is taken for its two blasts together. A butterfly takes its pair's
+// blast where no one can tell.
 CellSet BlastOfPair(const Item& dragged, const Item& target) {
   const Board& middle = *target.m_Board;
+  if (dragged.m_ItemType == Ghost || target.m_ItemType == Ghost) {
+    const Item& partner = dragged.m_ItemType == Ghost ? target : dragged;
+    return BlastOf(partner.m_ItemType, *partner.m_Board);
+  }
+  const bool hasRainbow = dragged.m_ItemType == Rainbow || target.m_ItemType == Rainbow;
+  if (!hasRainbow && (dragged.m_ItemType == Butterfly || target.m_ItemType == Butterfly)) {
+    return {};
+  }
   for (const Pair& pair : kPairs) {
     if (IsPairOf(dragged, target, pair.first, pair.second)) return CellsInReach(pair.reach, middle);
   }
   if (dragged.m_ItemType == Rainbow) return RainbowBlast(target);
   if (target.m_ItemType == Rainbow) return RainbowBlast(dragged);
   return BlastOf(dragged.m_ItemType, middle) | BlastOf(target.m_ItemType, middle);
+}
+
+float UnseenHitsOf(ItemType type) {
+  for (const SpecialPiece& piece : kSpecialPieces) {
+    if (piece.type == type) return piece.unseenHits;
+  }
+  return 0;
+}
+
+// The ghost holds a special partner back for last; a butterfly carries the partner's blast away;
+// a rainbow turns the partner's colour into butterflies.
+float UnseenHitsOfPair(const Item& dragged, const Item& target) {
+  const auto isOne = [&](ItemType type) {
+    return dragged.m_ItemType == type || target.m_ItemType == type;
+  };
+  if (isOne(Ghost))
+    return UnseenHitsOf(Ghost) +
+           UnseenHitsOf(dragged.m_ItemType == Ghost ? target.m_ItemType : dragged.m_ItemType);
+  if (IsPairOf(dragged, target, Butterfly, Butterfly)) return 3 * kButterflyLanding;
+  if (isOne(Rainbow) && isOne(Butterfly)) {
+    const Item& partner = dragged.m_ItemType == Butterfly ? dragged : target;
+    int share = 0;
+    for (const Board* cell : MatchManager::Instance->m_ListBoard) {
+      share += cell->m_item && cell->m_item->m_Color == partner.m_Color;
+    }
+    return kButterflyLanding * static_cast<float>(share);
+  }
+  if (isOne(Butterfly) && !isOne(Rainbow)) return kButterflyLanding + kBlastSomewhere;
+  return 0;
 }
 
 float WorthOfMaking(ItemType type) {

@@ -8,6 +8,11 @@
 CellSet BlastOf(ItemType type, const Board& cell);
 CellSet BlastOfPair(const Item& dragged, const Item& target);
 
+// What a kind or a pair hits where no player can tell beforehand: where butterflies land, where the
+// ghost's bombs go off, the colour that a rainbow draws. In plain pieces cleared.
+float UnseenHitsOf(ItemType type);
+float UnseenHitsOfPair(const Item& dragged, const Item& target);
+
 // What it is worth to have one on the board, in plain pieces cleared.
 float WorthOfMaking(ItemType type);
 

@@ -64,7 +64,10 @@ void AddBlasts(SwapForecast& swap, CellSet fired) {
     for (const Board* cell : MatchManager::Instance->m_ListBoard) {
       if (!swap.hits[cell->Index()] || fired[cell->Index()]) continue;
       fired.set(cell->Index());
-      if (const Item* piece = swap.PieceOn(*cell)) swap.hits |= BlastOf(piece->m_ItemType, *cell);
+      const Item* piece = swap.PieceOn(*cell);
+      if (!piece) continue;
+      swap.hits |= BlastOf(piece->m_ItemType, *cell);
+      swap.unseenHits += UnseenHitsOf(piece->m_ItemType);
     }
   }
 }
@@ -75,6 +78,7 @@ SwapForecast Forecast(Board& from, Board& to) {
   if (swap.isCombination) {
     fired.set(from.Index()).set(to.Index());
     swap.hits = fired | BlastOfPair(*from.m_item, *to.m_item);
+    swap.unseenHits = UnseenHitsOfPair(*from.m_item, *to.m_item);
   } else {
     AddMatch(swap, from);
     AddMatch(swap, to);

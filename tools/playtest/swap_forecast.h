@@ -24,6 +24,8 @@ struct SwapForecast {
   bool isCombination = false;
   // The matches, and the blasts of the special pieces that they reach (special_pieces.h).
   CellSet hits{};
+  // What it hits besides, where no one can tell (special_pieces.h).
+  float unseenHits = 0;
   std::vector<ItemType> made{};
 };
 
