@@ -183,7 +183,8 @@ void AbilityManager::Ability_Butterfly(Board& bd, ColorType color, ItemType comb
 Routine AbilityManager::Co_Ability_Butterfly(Board& bd, ColorType color, ItemType combine,
                                              ColorType combinecolor) {
   constexpr float kFlySpeed = 3;
-  constexpr float kImageAngle = 0;
+  // The art faces up.
+  constexpr float kImageAngle = -90;
   constexpr float kLift = 1;
   constexpr float kShortestFlight = 0.8f, kLongestFlight = 1.6f;
   constexpr float kBowLessTime = 0.6f;
