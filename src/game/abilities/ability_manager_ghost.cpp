@@ -28,7 +28,8 @@ void AbilityManager::Ability_Ghost(Board& board, Action complete, bool iscombine
 Item* AbilityManager::SwapPartner(const Board& board) {
   Item* partner = Item::Swap_B;
   if (partner && partner->m_Board == &board) partner = Item::Swap_A;
-  return partner && partner->m_Board && partner->m_Board != &board ? partner : nullptr;
+  const bool isOnItsCell = partner && partner->m_Board && partner->m_Board->m_item == partner;
+  return isOnItsCell && partner->m_Board != &board ? partner : nullptr;
 }
 
 Board* AbilityManager::GetGhostTargetBoard() {

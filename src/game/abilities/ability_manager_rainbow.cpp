@@ -142,6 +142,7 @@ Routine AbilityManager::Co_Ability_RainBowColorBrust(Board& board, ColorType col
 
   SoundManager::Instance().PlayEffect("line_ready");
   const Handle<Item> rainbow = board.m_item;
+  const bool wasRaised = rainbow;
   if (rainbow) StartRainBowEffect(*rainbow);
   co_await Seconds(kRiseTime);
 
@@ -176,7 +177,7 @@ Routine AbilityManager::Co_Ability_RainBowColorBrust(Board& board, ColorType col
   Shake(kShakePower);
   if (rainbow) {
     EndRainBowEffect(*rainbow, {});
-  } else {
+  } else if (wasRaised) {
     --MatchManager::Instance->SpecialEffectBurstCount;
   }
   co_await Seconds(kShrinkTime);
@@ -214,6 +215,7 @@ Routine AbilityManager::Co_Ability_RainBowChangeItem(Board& board, ItemType type
   Board* fireCell = Item::Swap_B ? Item::Swap_B->m_Board : &board;
   SoundManager::Instance().PlayEffect("ch_2");
   const Handle<Item> rainbow = board.m_item;
+  const bool wasRaised = rainbow;
   if (rainbow) StartRainBowEffect(*rainbow);
   co_await Seconds(kRiseTime);
 
@@ -245,7 +247,7 @@ Routine AbilityManager::Co_Ability_RainBowChangeItem(Board& board, ItemType type
   if (rainbow) {
     EndRainBowEffect(*rainbow, partnerStep);
   } else {
-    --match.SpecialEffectBurstCount;
+    if (wasRaised) --match.SpecialEffectBurstCount;
     partnerStep();
   }
   int burst = 0;

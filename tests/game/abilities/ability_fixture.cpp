@@ -4,8 +4,7 @@
 
 #include "engine/render/sprite_renderer.h"
 
-void AbilityTest::PlayBoard(const std::map<std::pair<int, int>, std::string>& cells,
-                            std::string_view settings) {
+void AbilityTest::PlayBoard(const Cells& cells, std::string_view settings) {
   std::string sketch;
   for (int y = 0; y < MatchDefine::MaxY; ++y) {
     for (int x = 0; x < MatchDefine::MaxX; ++x) {

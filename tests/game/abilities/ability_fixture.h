@@ -7,8 +7,15 @@
 #include "game/abilities/ability_manager.h"
 #include "support/stage_test.h"
 
+// Pieces by cell, in sketch words.
+using Cells = std::map<std::pair<int, int>, std::string>;
+
 inline AbilityManager& Abilities() {
   return *AbilityManager::Instance;
+}
+
+inline Board& CellAt(int x, int y) {
+  return *MatchManager::Instance->GetBoard(x, y);
 }
 
 // The swap that a combination reads: the piece dragged from `a` onto `b`.
@@ -20,8 +27,7 @@ class AbilityTest : public StageTest {
 
   // Any cell that `cells` leaves out holds a plain piece, in four colours that make no match but
   // leave one move. `settings` are further lines of the sketch.
-  void PlayBoard(const std::map<std::pair<int, int>, std::string>& cells = {},
-                 std::string_view settings = "");
+  void PlayBoard(const Cells& cells = {}, std::string_view settings = "");
   static char ColorAt(int x, int y) { return x == 6 && y == 7 ? 'B' : "RYGB"[(x + 2 * y) % 4]; }
 
   // Notes the pieces, fires, and steps on for so many seconds, noting when each piece bursts,

@@ -2,8 +2,6 @@
 
 namespace {
 
-using Cells = std::map<std::pair<int, int>, std::string>;
-
 struct AbilityCase {
   const char* name;
   Cells before;  // Over the board of plain pieces.
