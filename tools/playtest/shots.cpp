@@ -6,6 +6,8 @@
 #include "game/data/local_text.h"
 #include "game/data/table_data_manager.h"
 #include "game/ui/loading.h"
+#include "game/ui/map/menu_manager.h"
+#include "game/ui/map/stage_item_manager.h"
 #include "game/ui/windows/notice_window.h"
 #include "game/ui/windows/window_manager.h"
 #include "playtest/headless_game.h"
@@ -51,6 +53,21 @@ void Title(HeadlessGame& game) {
 void Map(HeadlessGame& game) {
   game.Launch();
   Windows().CloseAll();
+}
+
+void MapMenu(HeadlessGame& game) {
+  Map(game);
+  game.At("Canvas/Map/Menu").GetComponent<MenuManager>()->moveToOption();
+}
+
+// Halfway through the stars of the newest clear.
+void MapStarReveal(HeadlessGame& game) {
+  Map(game);
+  StageItemManager& map = *StageItemManager::Instance;
+  map.IsGameEndAction = true;
+  map.NowPlayEndStage = kNextStage - 1;
+  GameManager::Instance->SetGameState(GAMESTATE::Main);
+  GameManager::Instance->SetGameState(GAMESTATE::WorldMap);
 }
 
 void Busy(HeadlessGame& game) {
@@ -103,6 +120,8 @@ std::vector<Shot> ScreensAndWindows() {
       {"splash", none, SplashScreen, 0.7f},
       {"title", none, Title, 0},
       {"map", none, Map},
+      {"map_menu", none, MapMenu},
+      {"map_star_reveal", none, MapStarReveal, 0.45f},
       {"busy", none, Busy},
       {"stage", none, InPlay, Shot::kOpeningSeconds},
       Over(Map, "agreement", agreement_window),

@@ -12,6 +12,7 @@ class AdManager : public Component {
   static inline Signal<> ShowInterstitialEndCall;
 
   void Init() {}
+  void Banner_Top_Hide() {}
   bool IsShowAd() const { return false; }
   bool IsInterstitial() const { return false; }
   void ShowInterstitial(const Action& endCall) {

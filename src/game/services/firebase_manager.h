@@ -1,6 +1,8 @@
 // Reports the game's analytics events.
 #pragma once
 
+#include <string_view>
+
 #include "engine/scene/component.h"
 
 class FirebaseManager : public Component {
@@ -23,6 +25,8 @@ class FirebaseManager : public Component {
   void LogEvent_CashItem_B(int /*stage*/, int /*usecnt*/) {}
   void LogEvent_CashItem_L(int /*stage*/, int /*usecnt*/) {}
   void LogDayCounter(int /*day*/, int /*stage*/) {}
+  // A stage of -1 for a screen outside the stages.
+  void LogScreen(std::string_view /*screen*/, int /*stage*/) {}
 
  private:
   void OnCreate() override { Instance = this; }

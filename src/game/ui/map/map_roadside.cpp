@@ -1,0 +1,46 @@
+#include "game/ui/map/map_roadside.h"
+
+#include "engine/scene/scene_fields.h"
+#include "game/ui/map/stage_item_manager.h"
+
+namespace {
+
+// Steps through the props so that neighbours differ and the order does not soon repeat.
+constexpr int kPropStride = 7;
+// One stage in this many has open meadow across the road.
+constexpr int kBareEvery = 5;
+
+}  // namespace
+
+void MapRoadside::Describe(Fields& field) {
+  field("m_road", m_road);
+  field("m_button", m_button);
+  field("m_roadStart", m_roadStart);
+  field("m_roadEnd", m_roadEnd);
+  field("m_props", m_props);
+  field("m_bend", m_bend);
+  field("m_propDistance", m_propDistance);
+  field.Require(m_road && m_button, "a stretch of road needs its road and button");
+}
+
+void MapRoadside::Lay(int stage) {
+  const float side = Side(stage);
+  const Vec3 roadScale = m_road->LocalScale();
+  m_road->SetLocalScale({side * std::abs(roadScale.x), roadScale.y, roadScale.z});
+  const Vec3 button = m_button->LocalPosition();
+  m_button->SetLocalPosition({side * m_bend, button.y, button.z});
+  if (m_roadStart) m_roadStart->SetActive(stage == 1);
+  if (m_roadEnd) m_roadEnd->SetActive(stage == StageItemManager::Instance->LastStage);
+
+  const int count = static_cast<int>(m_props.size());
+  const bool isBare = count == 0 || stage % kBareEvery == 0;
+  const int shown = isBare ? -1 : (stage * kPropStride) % count;
+  for (int i = 0; i < count; ++i) {
+    SceneObject& prop = *m_props[i];
+    if (i == shown) {
+      const Vec3 place = prop.LocalPosition();
+      prop.SetLocalPosition({-side * m_propDistance, place.y, place.z});
+    }
+    prop.SetActive(i == shown);
+  }
+}

@@ -1,0 +1,30 @@
+// Lays one stage's stretch of the map: the road winds from side to side, the stage's button sits
+// on its bend, and a piece of scenery, picked by the stage's number, stands across the road.
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/component.h"
+
+class MapRoadside : public Component {
+ public:
+  void Lay(int stage);
+
+  void Describe(Fields& field) override;
+
+ private:
+  // Left for odd stages, right for even ones.
+  static float Side(int stage) { return stage % 2 == 1 ? -1.f : 1.f; }
+
+  // Drawn bending to the right, about its middle.
+  Handle<SceneObject> m_road;
+  Handle<SceneObject> m_button;
+  // Shown on the first and the last stage.
+  Handle<SceneObject> m_roadStart;
+  Handle<SceneObject> m_roadEnd;
+  // Each stage shows at most one; a few stages show none.
+  std::vector<Handle<SceneObject>> m_props;
+  // From the middle, in canvas units.
+  float m_bend = 150;
+  float m_propDistance = 190;
+};
