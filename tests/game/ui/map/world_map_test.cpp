@@ -167,6 +167,29 @@ TEST_F(WorldMapTest, AfterAClearTheMapGoesToThatStageAndRevealsItsStarsOneByOne)
   EXPECT_EQ(Map().NowPlayEndStage, 0);
 }
 
+// The very first launch goes straight into stage 1, so the map is built only after its clear.
+TEST_F(WorldMapTest, TheClearOfTheFirstStageIsRevealedWhenTheMapIsFirstBuilt) {
+  Launch();
+  ASSERT_EQ(Screen(), GAMESTATE::ThreeMatch);
+  StepUntil([] { return Map().NowPlayStage == 1; });
+  // What a clear of the newest stage records.
+  Save().gameInfo.currentStage = 2;
+  Save().SSD_GetData(1).SetBestStarCount(2, /*save=*/true);
+  Map().CompleteStage = 1;
+  Map().NowPlayEndStage = 1;
+  Map().IsGameEndAction = true;
+
+  GameManager::Instance->GameEnd();
+  StepUntil([] { return Screen() == GAMESTATE::WorldMap; });
+  StepSeconds(0.1f);
+  EXPECT_FALSE(GameManager::Instance->IsTouch);
+  StepSeconds(1);
+  EXPECT_TRUE(GameManager::Instance->IsTouch);
+  EXPECT_FALSE(Map().IsGameEndAction);
+  EXPECT_EQ(Look(1), "cleared 2");
+  EXPECT_EQ(Look(2), "next");
+}
+
 TEST_F(WorldMapTest, ARevealCutShortGivesTheButtonsBackAndShowsTheStars) {
   LaunchWithCleared({3, 3, 2});
   Map().NowPlayEndStage = 3;
