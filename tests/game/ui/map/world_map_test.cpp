@@ -228,4 +228,43 @@ TEST_F(WorldMapTest, OnlyAClearedOrTheNextStageStartsWhenTapped) {
   EXPECT_EQ(Map().NowPlayStage, 2);
 }
 
+class MapEntryTest : public WorldMapTest {
+ protected:
+  MapEntryTest() { resources.AddFile("ui/rate_window.json", R"({"NormalWindow": {}})"); }
+
+  bool IsRatePromptOpen() const {
+    return WindowManager::Instance->IsActive(WindowIds::rate_window);
+  }
+
+  // A launch that ends on the map of a player with so many stages cleared.
+  void LaunchAt(int completeStage, bool isRateAnswered) {
+    Save().gameInfo.currentStage = completeStage + 1;
+    Save().gameOption.RateRecodeChk = isRateAnswered;
+    Save().SaveData();
+    Launch();
+  }
+};
+
+TEST_F(MapEntryTest, TheRatePromptComesOnceUntilItsNextStageAndNeverOnceAnswered) {
+  Launch();
+  LaunchAt(3, /*isRateAnswered=*/false);
+  EXPECT_FALSE(IsRatePromptOpen());
+  LaunchAt(30, /*isRateAnswered=*/false);
+  EXPECT_TRUE(IsRatePromptOpen());
+  WindowManager::Instance->CloseAll();
+  ReturnToMap();
+  EXPECT_FALSE(IsRatePromptOpen());
+
+  LaunchAt(99, /*isRateAnswered=*/true);
+  EXPECT_FALSE(IsRatePromptOpen());
+}
+
+TEST_F(MapEntryTest, TheRatePromptStopsAtAHundredStages) {
+  Launch();
+  LaunchAt(100, /*isRateAnswered=*/false);
+  EXPECT_FALSE(IsRatePromptOpen());
+  LaunchAt(99, /*isRateAnswered=*/false);
+  EXPECT_TRUE(IsRatePromptOpen());
+}
+
 }  // namespace
