@@ -1,6 +1,7 @@
 #include "game/ui/map/map_roadside.h"
 
 #include "engine/scene/scene_fields.h"
+#include "engine/ui/rect_transform.h"
 #include "game/ui/map/stage_item_manager.h"
 
 namespace {
@@ -15,12 +16,12 @@ constexpr int kBareEvery = 5;
 void MapRoadside::Describe(Fields& field) {
   field("m_road", m_road);
   field("m_button", m_button);
-  field("m_roadStart", m_roadStart);
-  field("m_roadEnd", m_roadEnd);
+  field("m_roadClip", m_roadClip);
+  field("m_welcome", m_welcome);
   field("m_props", m_props);
   field("m_bend", m_bend);
   field("m_propDistance", m_propDistance);
-  field.Require(m_road && m_button, "a stretch of road needs its road and button");
+  field.Require(m_road && m_roadClip && m_button, "a stretch of road needs its road and button");
 }
 
 void MapRoadside::Lay(int stage) {
@@ -29,8 +30,8 @@ void MapRoadside::Lay(int stage) {
   m_road->SetLocalScale({side * std::abs(roadScale.x), roadScale.y, roadScale.z});
   const Vec3 button = m_button->LocalPosition();
   m_button->SetLocalPosition({side * m_bend, button.y, button.z});
-  if (m_roadStart) m_roadStart->SetActive(stage == 1);
-  if (m_roadEnd) m_roadEnd->SetActive(stage == StageItemManager::Instance->LastStage);
+  ClipRoad(stage);
+  if (m_welcome) m_welcome->SetActive(stage == 1);
 
   const int count = static_cast<int>(m_props.size());
   const bool isBare = count == 0 || stage % kBareEvery == 0;
@@ -43,4 +44,16 @@ void MapRoadside::Lay(int stage) {
     }
     prop.SetActive(i == shown);
   }
+}
+
+void MapRoadside::ClipRoad(int stage) {
+  const Vec2 row = m_roadClip->Object().Parent()->GetComponent<RectTransform>()->Size();
+  const bool isFirst = stage == 1;
+  const bool isLast = stage == StageItemManager::Instance->LastStage;
+  const float half = row.y / 2;
+  const float shown = isFirst == isLast ? row.y : half;
+  const float middle = isFirst == isLast ? 0 : (isFirst ? half / 2 : -half / 2);
+  m_roadClip->SetSize({row.x, shown});
+  m_roadClip->SetAnchoredPosition({0, middle});
+  m_road->SetLocalPosition({0, -middle, 0});
 }

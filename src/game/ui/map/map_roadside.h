@@ -6,6 +6,8 @@
 
 #include "engine/scene/component.h"
 
+class RectTransform;
+
 class MapRoadside : public Component {
  public:
   void Lay(int stage);
@@ -15,13 +17,16 @@ class MapRoadside : public Component {
  private:
   // Left for odd stages, right for even ones.
   static float Side(int stage) { return stage % 2 == 1 ? -1.f : 1.f; }
+  void ClipRoad(int stage);
 
   // Drawn bending to the right, about its middle.
   Handle<SceneObject> m_road;
+  // Keeps the road of the first stage from going below its button, and that of the last from
+  // going above.
+  Handle<RectTransform> m_roadClip;
   Handle<SceneObject> m_button;
-  // Shown on the first and the last stage.
-  Handle<SceneObject> m_roadStart;
-  Handle<SceneObject> m_roadEnd;
+  // Greets the player below the first stage.
+  Handle<SceneObject> m_welcome;
   // Each stage shows at most one; a few stages show none.
   std::vector<Handle<SceneObject>> m_props;
   // From the middle, in canvas units.
