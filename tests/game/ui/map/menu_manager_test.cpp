@@ -96,4 +96,25 @@ TEST_F(MenuManagerTest, PlayStartsTheNextStageUnlessTheLastIsCleared) {
   EXPECT_EQ(GameManager::Instance->GetGameState(), GAMESTATE::ThreeMatch);
 }
 
+TEST_F(MenuManagerTest, EveryButtonOfTheCornerAnswersThePointer) {
+  const auto tap = [&](const std::string& button) {
+    finger->Tap(At("Canvas/Map/Menu/" + button));
+    StepSeconds(0.5f);
+  };
+  tap("Corner/Toggle");
+  ASSERT_TRUE(Fan().IsActive());
+  tap("Corner/Fan/Effects");
+  EXPECT_FALSE(Options().Effect_Snd);
+  tap("Corner/Fan/Music");
+  EXPECT_FALSE(Options().Bg_Snd);
+  tap("Corner/Toggle");
+  EXPECT_FALSE(Fan().IsActive());
+
+  tap("Exit");
+  EXPECT_TRUE(WindowManager::Instance->IsActive(WindowIds::game_quit_window));
+  WindowManager::Instance->CloseAll();
+  tap("Play");
+  EXPECT_EQ(StageItemManager::Instance->NowPlayStage, 1);
+}
+
 }  // namespace

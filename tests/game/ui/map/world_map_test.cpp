@@ -150,6 +150,7 @@ TEST_F(WorldMapTest, AfterAClearTheMapGoesToThatStageAndRevealsItsStarsOneByOne)
   // A frame and then 0.3 s for each holder; the empty one comes back with the buttons, at the end
   // of the last wait.
   constexpr int kTicksEach = 19;
+  EXPECT_EQ(Heard("star_c"), 1);
   std::vector<std::pair<int, int>> shown = {StarsOf(3)};
   std::vector<int> gaps;
   int ticksSinceChange = 0;
