@@ -6,8 +6,9 @@
 
 namespace {
 
-// Steps through the props so that neighbours differ and the order does not soon repeat.
-constexpr int kPropStride = 7;
+// Steps through the props so that neighbours differ. It must have no factor in common with their
+// count.
+constexpr int kPropStride = 3;
 // One stage in this many has open meadow across the road.
 constexpr int kBareEvery = 5;
 
@@ -22,6 +23,10 @@ void MapRoadside::Describe(Fields& field) {
   field("m_bend", m_bend);
   field("m_propDistance", m_propDistance);
   field.Require(m_road && m_roadClip && m_button, "a stretch of road needs its road and button");
+}
+
+void MapRoadside::OnCreate() {
+  m_clipSize = m_roadClip->Size();
 }
 
 void MapRoadside::Lay(int stage) {
@@ -47,13 +52,12 @@ void MapRoadside::Lay(int stage) {
 }
 
 void MapRoadside::ClipRoad(int stage) {
-  const Vec2 row = m_roadClip->Object().Parent()->GetComponent<RectTransform>()->Size();
   const bool isFirst = stage == 1;
   const bool isLast = stage == StageItemManager::Instance->LastStage;
-  const float half = row.y / 2;
-  const float shown = isFirst == isLast ? row.y : half;
+  const Vec2 whole = m_clipSize;
+  const float half = whole.y / 2;
   const float middle = isFirst == isLast ? 0 : (isFirst ? half / 2 : -half / 2);
-  m_roadClip->SetSize({row.x, shown});
+  m_roadClip->SetSize({whole.x, isFirst == isLast ? whole.y : half});
   m_roadClip->SetAnchoredPosition({0, middle});
   m_road->SetLocalPosition({0, -middle, 0});
 }

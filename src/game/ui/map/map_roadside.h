@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "engine/base/math.h"
 #include "engine/scene/component.h"
 
 class RectTransform;
@@ -17,13 +18,16 @@ class MapRoadside : public Component {
  private:
   // Left for odd stages, right for even ones.
   static float Side(int stage) { return stage % 2 == 1 ? -1.f : 1.f; }
+  void OnCreate() override;
   void ClipRoad(int stage);
 
   // Drawn bending to the right, about its middle.
   Handle<SceneObject> m_road;
   // Keeps the road of the first stage from going below its button, and that of the last from
-  // going above.
+  // going above. It stands a little over the row's edges, as does the road, so that no seam shows
+  // between rows.
   Handle<RectTransform> m_roadClip;
+  Vec2 m_clipSize;
   Handle<SceneObject> m_button;
   // Greets the player below the first stage.
   Handle<SceneObject> m_welcome;
