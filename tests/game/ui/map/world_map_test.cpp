@@ -116,6 +116,18 @@ TEST_F(WorldMapTest, ANewPlayerSeesStageOneNextAtTheBottom) {
   EXPECT_EQ(Map().CompleteStage, 0);
 }
 
+TEST_F(WorldMapTest, AFingerScrollsTheMapAndTheButtonsThatComeIntoViewShowTheirStage) {
+  LaunchWithCleared({3, 2});
+  ASSERT_FALSE(IsShown(12));
+  const Vec2 middle = Vec2(host.screenSize) / 2.f;
+  // A flick: the map runs on after the finger has left it.
+  finger->Drag(middle + Vec2(0, 300), middle + Vec2(0, -300), /*ticks=*/20);
+  StepSeconds(1);
+  ASSERT_TRUE(IsShown(12));
+  EXPECT_EQ(Look(12), "locked");
+  EXPECT_FALSE(IsShown(1));
+}
+
 TEST_F(WorldMapTest, ReturnsToTheStageLastPlayedOnlyWhenItIsOutOfView) {
   LaunchWithCleared(std::vector<int>(40, 2));
   EXPECT_TRUE(IsShown(40));
