@@ -11,6 +11,7 @@ namespace {
 class MapHeaderTest : public GameTest {
  protected:
   MapHeaderTest() {
+    resources.AddFile("ui/shop_window.json", R"({"NormalWindow": {}})");
     Launch();
     Launch();
     WindowManager::Instance->CloseAll();
@@ -62,6 +63,15 @@ TEST_F(MapHeaderTest, StarsAndTheBankShowHowFarTheyAreFromTheirGoalAndPulseOnRea
   EXPECT_EQ(Shows("Bank"), "3,000");
   EXPECT_TRUE(Pulses("Stars"));
   EXPECT_TRUE(Pulses("Bank"));
+}
+
+TEST_F(MapHeaderTest, ATapOnTheCoinsOrTheShopOpensTheShop) {
+  for (const char* button : {"Coins", "Coins/Plus", "Shop"}) {
+    finger->Tap(At(std::string("Canvas/Map/Header/") + button));
+    Step();
+    EXPECT_TRUE(WindowManager::Instance->IsActive(WindowIds::shop_window)) << button;
+    WindowManager::Instance->CloseAll();
+  }
 }
 
 }  // namespace
