@@ -1,13 +1,16 @@
 #include "game/ui/map/map_roadside.h"
 
+#include <cmath>
+#include <numeric>
+
 #include "engine/scene/scene_fields.h"
 #include "engine/ui/rect_transform.h"
 #include "game/ui/map/stage_item_manager.h"
 
 namespace {
 
-// Steps through the props so that neighbours differ. It must have no factor in common with their
-// count.
+// Steps through the props so that neighbours differ, as long as it has no factor in common with
+// their count.
 constexpr int kPropStride = 3;
 // One stage in this many has open meadow across the road.
 constexpr int kBareEvery = 5;
@@ -40,7 +43,8 @@ void MapRoadside::Lay(int stage) {
 
   const int count = static_cast<int>(m_props.size());
   const bool isBare = count == 0 || stage % kBareEvery == 0;
-  const int shown = isBare ? -1 : (stage * kPropStride) % count;
+  const int stride = count > 0 && std::gcd(kPropStride, count) == 1 ? kPropStride : 1;
+  const int shown = isBare ? -1 : (stage * stride) % count;
   for (int i = 0; i < count; ++i) {
     SceneObject& prop = *m_props[i];
     if (i == shown) {
