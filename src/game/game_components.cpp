@@ -37,6 +37,9 @@
 #include "game/ui/hud/reward_box.h"
 #include "game/ui/hud/ui_three_match.h"
 #include "game/ui/loading.h"
+#include "game/ui/map/map_roadside.h"
+#include "game/ui/map/menu_manager.h"
+#include "game/ui/map/stage_item.h"
 #include "game/ui/map/stage_item_manager.h"
 #include "game/ui/map/ui_world_map.h"
 #include "game/ui/map/world_map_ui.h"
@@ -85,7 +88,7 @@ void AddGameComponents(ComponentTypes& types) {
   types.Add<AdManager, FirebaseManager, GPGS_Manager>();
   types.Add<Loading, TutorialManager, UI_Main>();
   types.Add<ComboText, GoalItem, MissionItem, UI_ThreeMatch>();
-  types.Add<StageItemManager, UI_WorldMap, WorldMapUI>();
+  types.Add<MapRoadside, MenuManager, StageItem, StageItemManager, UI_WorldMap, WorldMapUI>();
   types.Add<DOTweenAlpha, DOTweenColor, DOTweenRotate, DOTweenScale, Rocking, Rotate>();
   types.Add<UI2DSpriteAnimationEx, UI2DSpriteAnimationWithMask>();
   types.Add<ArchedText>();

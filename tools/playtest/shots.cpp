@@ -12,6 +12,8 @@
 #include "game/ui/hud/ui_three_match.h"
 #include "game/ui/loading.h"
 #include "game/ui/windows/game_continue_window.h"
+#include "game/ui/map/menu_manager.h"
+#include "game/ui/map/stage_item_manager.h"
 #include "game/ui/windows/notice_window.h"
 #include "game/ui/windows/window_manager.h"
 #include "playtest/headless_game.h"
@@ -57,6 +59,21 @@ void Title(HeadlessGame& game) {
 void Map(HeadlessGame& game) {
   game.Launch();
   Windows().CloseAll();
+}
+
+void MapMenu(HeadlessGame& game) {
+  Map(game);
+  game.At("Canvas/Map/Menu").GetComponent<MenuManager>()->moveToOption();
+}
+
+// Halfway through the stars of the newest clear.
+void MapStarReveal(HeadlessGame& game) {
+  Map(game);
+  StageItemManager& map = *StageItemManager::Instance;
+  map.IsGameEndAction = true;
+  map.NowPlayEndStage = kNextStage - 1;
+  GameManager::Instance->SetGameState(GAMESTATE::Main);
+  GameManager::Instance->SetGameState(GAMESTATE::WorldMap);
 }
 
 void Busy(HeadlessGame& game) {
@@ -177,6 +194,8 @@ std::vector<Shot> ScreensAndWindows() {
       {"splash", none, SplashScreen, 0.7f},
       {"title", none, Title, 0},
       {"map", none, Map},
+      {"map_menu", none, MapMenu},
+      {"map_star_reveal", none, MapStarReveal, 0.45f},
       {"busy", none, Busy},
       {"stage", none, InPlay, Shot::kOpeningSeconds},
       {"mission", mission_window, Goals},
