@@ -35,6 +35,7 @@
 #include "game/ui/hud/goal_item.h"
 #include "game/ui/hud/mission_item.h"
 #include "game/ui/hud/reward_box.h"
+#include "game/ui/hud/ui_block.h"
 #include "game/ui/hud/ui_three_match.h"
 #include "game/ui/loading.h"
 #include "game/ui/map/map_roadside.h"
@@ -87,7 +88,7 @@ void AddGameComponents(ComponentTypes& types) {
   types.Add<MissionWindow, RewardBox>();
   types.Add<AdManager, FirebaseManager, GPGS_Manager>();
   types.Add<Loading, TutorialManager, UI_Main>();
-  types.Add<ComboText, GoalItem, MissionItem, UI_ThreeMatch>();
+  types.Add<ComboText, GoalItem, MissionItem, UIBlock, UI_ThreeMatch>();
   types.Add<MapRoadside, MenuManager, StageItem, StageItemManager, UI_WorldMap, WorldMapUI>();
   types.Add<DOTweenAlpha, DOTweenColor, DOTweenRotate, DOTweenScale, Rocking, Rotate>();
   types.Add<UI2DSpriteAnimationEx, UI2DSpriteAnimationWithMask>();
