@@ -41,6 +41,7 @@
 #include "game/ui/map/map_roadside.h"
 #include "game/ui/map/menu_manager.h"
 #include "game/ui/map/stage_item.h"
+#include "game/ui/map/stage_item_line.h"
 #include "game/ui/map/stage_item_manager.h"
 #include "game/ui/map/ui_world_map.h"
 #include "game/ui/map/world_map_ui.h"
@@ -89,7 +90,8 @@ void AddGameComponents(ComponentTypes& types) {
   types.Add<AdManager, FirebaseManager, GPGS_Manager>();
   types.Add<Loading, TutorialManager, UI_Main>();
   types.Add<ComboText, GoalItem, MissionItem, UIBlock, UI_ThreeMatch>();
-  types.Add<MapRoadside, MenuManager, StageItem, StageItemManager, UI_WorldMap, WorldMapUI>();
+  types.Add<MapRoadside, MenuManager, StageItem, StageItemLine, StageItemManager>();
+  types.Add<UI_WorldMap, WorldMapUI>();
   types.Add<DOTweenAlpha, DOTweenColor, DOTweenRotate, DOTweenScale, Rocking, Rotate>();
   types.Add<UI2DSpriteAnimationEx, UI2DSpriteAnimationWithMask>();
   types.Add<ArchedText>();

@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
+#include "engine/scene/template.h"
 #include "engine/text/text.h"
 #include "engine/ui/grid_view.h"
 #include "game/core/game_manager.h"
@@ -10,6 +11,7 @@
 #include "game/data/game_data.h"
 #include "game/match/match_manager.h"
 #include "game/ui/map/stage_item.h"
+#include "game/ui/map/stage_item_line.h"
 #include "game/ui/map/stage_item_manager.h"
 #include "game/ui/windows/window_manager.h"
 #include "support/game_test.h"
@@ -278,6 +280,30 @@ TEST_F(MapEntryTest, TheRatePromptStopsAtAHundredStages) {
   EXPECT_FALSE(IsRatePromptOpen());
   LaunchAt(99, /*isRateAnswered=*/false);
   EXPECT_TRUE(IsRatePromptOpen());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(StageItemLineTest, ARowShowsTheStagesItIsGivenAndFindsThemByNumber) {
+  TestContent content;
+  HeadlessGame game(content.resources);
+  game.Launch();
+  content.resources.AddFile("Row.json",
+                            R"({"StageItemLine": {"Items": ["A", "B", "C"]}, "children": [
+      {"name": "A", "extends": "Templates/Map/StageButton"},
+      {"name": "B", "extends": "Templates/Map/StageButton"},
+      {"name": "C", "extends": "Templates/Map/StageButton"}]})");
+  SceneObject& row = content.resources.Get<Template>("Row").Instantiate(game.At("Canvas"));
+  game.Step();
+  auto& line = *row.GetComponent<StageItemLine>();
+  line.Fill({StageData{.stageNum = 7}, StageData{.stageNum = 8}});
+
+  EXPECT_EQ(line.Count(), 3);
+  EXPECT_EQ(line.Find(8), row.Find("B")->GetComponent<StageItem>());
+  EXPECT_EQ(line.Find(9), nullptr);
+  EXPECT_FALSE(row.Find("C")->IsActive());
 }
 
 }  // namespace
