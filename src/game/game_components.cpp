@@ -62,12 +62,17 @@
 #include "game/ui/widgets/text_links.h"
 #include "game/ui/widgets/text_localization.h"
 #include "game/ui/windows/agreement_window.h"
+#include "game/ui/windows/consent_window.h"
+#include "game/ui/windows/game_center_window.h"
 #include "game/ui/windows/game_continue_window.h"
+#include "game/ui/windows/game_info_window.h"
 #include "game/ui/windows/game_over_window.h"
 #include "game/ui/windows/game_quit_window.h"
 #include "game/ui/windows/game_result_window.h"
 #include "game/ui/windows/mission_window.h"
 #include "game/ui/windows/notice_window.h"
+#include "game/ui/windows/one_button_window.h"
+#include "game/ui/windows/rate_window.h"
 #include "game/ui/windows/window_animations.h"
 #include "game/ui/windows/window_manager.h"
 #include "game/util/follow.h"
@@ -99,5 +104,7 @@ void AddGameComponents(ComponentTypes& types) {
   types.Add<FontManager, ImageShadow, TextLinks, TextLocalization>();
   types.Add<Banner, Child, NormalWindow, Parent, ScaleAni, WindowManager>();
   types.Add<AgreementWindow, GameQuitWindow, NoticeWindow>();
+  types.Add<ConsentWindow, GameCenterWindow, GameinfoWindow, OneButtonWindow, RateWindow>();
+  types.Add<TwoButtonWindow>();
   types.Add<GameContinueWindow, GameOverWindow, GameResultWindow, ResultStarAni>();
 }

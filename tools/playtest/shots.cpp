@@ -15,6 +15,7 @@
 #include "game/ui/map/stage_item_manager.h"
 #include "game/ui/windows/game_continue_window.h"
 #include "game/ui/windows/notice_window.h"
+#include "game/ui/windows/one_button_window.h"
 #include "game/ui/windows/window_manager.h"
 #include "playtest/headless_game.h"
 
@@ -87,6 +88,36 @@ void Notice(HeadlessGame& game) {
   Windows()
       .Open<NoticeWindow>(WindowIds::notice_window)
       ->notice_setting(LocalText(kStageRefusedText, kNextStage));
+}
+
+// A special piece won by watching an ad.
+void Gift(HeadlessGame& game) {
+  constexpr int kGiftTitleText = 18;
+  constexpr int kGiftText = 252;
+  Map(game);
+  Windows()
+      .Open<OneButtonWindow>(WindowIds::one_button_window)
+      ->SetUI(kGiftTitleText, kGiftText, 1, "Mission_B", nullptr);
+}
+
+void FreeCoins(HeadlessGame& game) {
+  constexpr int kOfferTitleText = 288;
+  constexpr int kOfferText = 289;
+  constexpr int kCoins = 200;
+  Map(game);
+  Windows()
+      .Open<TwoButtonWindow>(WindowIds::two_button_window)
+      ->SetUIByCoin(kOfferTitleText, kOfferText, kCoins, nullptr);
+}
+
+// Without a picture or a count.
+void StartOver(HeadlessGame& game) {
+  constexpr int kTitleText = 160;
+  constexpr int kQuestionText = 161;
+  Map(game);
+  Windows()
+      .Open<TwoButtonWindow>(WindowIds::two_button_window)
+      ->SetUI(kTitleText, kQuestionText, -1, "", nullptr, nullptr);
 }
 
 void StageStart(HeadlessGame& game) {
@@ -217,5 +248,12 @@ std::vector<Shot> ScreensAndWindows() {
       Over(Map, "agreement", agreement_window),
       Over(Map, "quit", game_quit_window),
       {"notice", notice_window, Notice},
+      {"gift", one_button_window, Gift},
+      {"free_coins", two_button_window, FreeCoins},
+      {"start_over", two_button_window, StartOver},
+      Over(Map, "how_to_play", game_info_window),
+      Over(Map, "consent", consent_window),
+      Over(Map, "games_service", game_center_window),
+      Over(Map, "rate", rate_window),
   };
 }

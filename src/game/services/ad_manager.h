@@ -14,6 +14,7 @@ class AdManager : public Component {
   static inline Signal<> ShowInterstitialEndCall;
 
   void Init() {}
+  void Banner_Top_Show() {}
   void Banner_Top_Hide() {}
   bool IsShowAd() const { return false; }
   bool IsInterstitial() const { return false; }
