@@ -14,6 +14,7 @@
 #include "game/ui/map/menu_manager.h"
 #include "game/ui/map/stage_item_manager.h"
 #include "game/ui/windows/game_continue_window.h"
+#include "game/ui/windows/game_info_window.h"
 #include "game/ui/windows/notice_window.h"
 #include "game/ui/windows/one_button_window.h"
 #include "game/ui/windows/window_manager.h"
@@ -118,6 +119,16 @@ void StartOver(HeadlessGame& game) {
   Windows()
       .Open<TwoButtonWindow>(WindowIds::two_button_window)
       ->SetUI(kTitleText, kQuestionText, -1, "", nullptr, nullptr);
+}
+
+// How to play, turned to a page after the first.
+Shot HowToPlayPage(int page) {
+  return {"how_to_play_" + std::to_string(page + 1), WindowIds::game_info_window,
+          [page](HeadlessGame& game) {
+            Map(game);
+            auto& window = *Windows().Open<GameinfoWindow>(WindowIds::game_info_window);
+            for (int turn = 0; turn < page; ++turn) window.NextPage();
+          }};
 }
 
 void StageStart(HeadlessGame& game) {
@@ -252,6 +263,10 @@ std::vector<Shot> ScreensAndWindows() {
       {"free_coins", two_button_window, FreeCoins},
       {"start_over", two_button_window, StartOver},
       Over(Map, "how_to_play", game_info_window),
+      HowToPlayPage(1),
+      HowToPlayPage(2),
+      HowToPlayPage(3),
+      HowToPlayPage(4),
       Over(Map, "consent", consent_window),
       Over(Map, "games_service", game_center_window),
       Over(Map, "rate", rate_window),
