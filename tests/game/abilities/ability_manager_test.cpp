@@ -393,6 +393,34 @@ TEST_F(AbilityTest, ABombAndALineHoldTheBoardStillUntilTheirBandsHaveSetOut) {
   }
 }
 
+// The piece that was dragged goes while the pair leaps together.
+TEST_F(AbilityTest, APairWhosePartnerHasGoneStillFiresAndLetsTheBoardRest) {
+  const struct {
+    const char* name;
+    ItemType dragged;
+    ItemType target;
+    const char* cleared;
+  } pairs[] = {
+      {"two lines", Line_X, Line_Y, ". . ~ . .\n . . ~ . .\n ~ ~ ~ ~ ~\n . . ~ . .\n . . ~ . ."},
+      {"line and bomb", Line_X, Bomb, ". ~ ~ ~ .\n ~ ~ ~ ~ ~\n ~ ~ ~ ~ ~\n ~ ~ ~ ~ ~\n . ~ ~ ~ ."},
+      {"two bombs", Bomb, Bomb, "~ ~ ~ ~ ~\n ~ ~ ~ ~ ~\n ~ ~ ~ ~ ~\n ~ ~ ~ ~ ~\n ~ ~ ~ ~ ~"},
+  };
+  for (const auto& pair : pairs) {
+    SCOPED_TRACE(pair.name);
+    PlayStill();
+    Place({2, 2}, pair.target);
+    Place({1, 2}, pair.dragged, ColorType::BLUE);
+    HoldStill();
+
+    SwapUntilFired({1, 2}, {2, 2});
+    StepSeconds(0.2f);
+    Cell(1, 2).ItemDestroy();
+    Settle();
+    EXPECT_TRUE(Shows(pair.cleared));
+    EXPECT_FALSE(Match().SpecialEffect);
+  }
+}
+
 TEST_F(AbilityTest, AWalkStopsAtASpiralAndTheOtherSideGoesOn) {
   Play(R"(. . .      . .
           . . spiral . .
