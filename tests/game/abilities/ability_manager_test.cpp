@@ -436,22 +436,69 @@ TEST_F(AbilityTest, AWalkStopsAtASpiralAndTheOtherSideGoesOn) {
                        . . . . .)"));
 }
 
-TEST_F(AbilityTest, TheTwoLinesOfAPairCountForTheirMissions) {
-  Play(R"(. . . . .
-          . . . . .
-          . . . . .
-          mission Line 5
-          mission Line_Line 5
-          spawn default columns=)");
-  Place({2, 1}, Line_X);
-  Place({1, 1}, Line_Y);
-  HoldStill();
+// A pair that neither piece accepts is an ordinary swap, which here makes no match and goes back.
+TEST_F(AbilityTest, OnlyTheAcceptedPairsCombine) {
+  const struct {
+    ItemType dragged;
+    ItemType target;
+    bool combines;
+  } pairs[] = {
+      {Line_X, Line_Y, true},   {Line_C, Line_X, true},       {Line_X, Line_C, true},
+      {Bomb, Butterfly, true},  {Butterfly, Butterfly, true}, {Normal, Rainbow, true},
+      {Rainbow, Donut, false},  {Butterfly, Normal, false},   {Normal, Line_X, false},
+      {BonusBomb, Bomb, false},
+  };
+  for (const auto& pair : pairs) {
+    SCOPED_TRACE(testing::Message()
+                 << static_cast<int>(pair.dragged) << " onto " << static_cast<int>(pair.target));
+    Play(R"(R G B R G
+            G B R G B
+            B R G B R
+            spawn default columns=)");
+    if (pair.target != Normal) Place({2, 1}, pair.target);
+    if (pair.dragged != Normal) Place({1, 1}, pair.dragged, ColorType::YELLOW);
+    HoldStill();
+    const int moves = Match().m_CSD->limit_Move;
 
-  Swap({1, 1}, {2, 1});
-  const auto& goals = Missions().List_MsInfo_PC;
-  ASSERT_EQ(goals.size(), 2u);
-  EXPECT_EQ(goals[0].count, 3);
-  EXPECT_EQ(goals[1].count, 4);
+    Swap({1, 1}, {2, 1});
+    EXPECT_EQ(Match().m_CSD->limit_Move, pair.combines ? moves - 1 : moves);
+  }
+}
+
+// The piece that accepts the pair counts for the pair's mission too; its partner only for its own.
+TEST_F(AbilityTest, APairCountsForTheMissionsOfItsPiecesAndOfThePair) {
+  constexpr int kGoal = 9;
+  const struct {
+    const char* name;
+    ItemType dragged;
+    ItemType target;
+    std::vector<std::pair<const char*, int>> counted;
+  } pairs[] = {
+      {"two lines", Line_Y, Line_X, {{"Line", 2}, {"Line_Line", 1}}},
+      {"line onto cross", Line_X, Line_C, {{"Line", 1}, {"Cross", 1}, {"Cross_Line", 1}}},
+      {"two crosses", Line_C, Line_C, {{"Cross", 2}, {"Cross_Cross", 1}, {"Cross_Line", 0}}},
+      {"bomb onto cross", Bomb, Line_C, {{"Bomb", 1}, {"Bomb_Cross", 1}, {"Cross", 1}}},
+      {"line onto bomb", Line_X, Bomb, {{"Bomb", 1}, {"Bomb_Line", 1}, {"Line", 1}}},
+      {"two bombs", Bomb, Bomb, {{"Bomb", 2}, {"Bomb_Bomb", 1}, {"Bomb_Line", 0}}},
+  };
+  for (const auto& pair : pairs) {
+    SCOPED_TRACE(pair.name);
+    std::string sketch = ". . . . .\n . . . . .\n . . . . .\n spawn default columns=\n";
+    for (const auto& [kind, count] : pair.counted) {
+      sketch += std::string("mission ") + kind + " " + std::to_string(kGoal) + "\n";
+    }
+    Play(sketch);
+    Place({2, 1}, pair.target);
+    Place({1, 1}, pair.dragged, ColorType::BLUE);
+    HoldStill();
+
+    Swap({1, 1}, {2, 1});
+    const auto& goals = Missions().List_MsInfo_PC;
+    ASSERT_EQ(goals.size(), pair.counted.size());
+    for (size_t i = 0; i < goals.size(); ++i) {
+      EXPECT_EQ(kGoal - goals[i].count, pair.counted[i].second) << pair.counted[i].first;
+    }
+  }
 }
 
 TEST_F(AbilityTest, LightningStrikesEveryPieceOfTheColourButTheShieldedOnes) {
