@@ -350,6 +350,20 @@ TEST_F(AbilityTest, ABombFlashesThenBlowsItsRingAndThenItsTips) {
   EXPECT_NEAR(TimeAt(times, 4, 2), 0.7f, kTick);
 }
 
+TEST_F(AbilityTest, TwoLinesLeapTogetherBeforeTheyFire) {
+  PlayStill();
+  Place({2, 2}, Line_Y);
+  Place({1, 2}, Line_X, ColorType::GREEN);
+  HoldStill();
+
+  SwapUntilFired({1, 2}, {2, 2});
+  const auto times = BurstTimes(1);
+  EXPECT_NEAR(TimeAt(times, 3, 2), 0.4f, kTick);
+  EXPECT_NEAR(TimeAt(times, 2, 1), 0.4f, kTick);
+  EXPECT_NEAR(TimeAt(times, 2, 0), 0.4f + AbilityManager::SerialBrustDelay, kTick);
+  EXPECT_NEAR(TimeAt(times, 4, 2), 0.4f + AbilityManager::SerialBrustDelay, kTick);
+}
+
 TEST_F(AbilityTest, TwoBombsBlowRingAfterRingAroundTheCellDraggedOnto) {
   Play(R"(. . . . . . .
           . . . . . . .
