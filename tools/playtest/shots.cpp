@@ -199,6 +199,43 @@ Arrangement InPlayWith(std::function<void(UI_ThreeMatch&)> show) {
   };
 }
 
+// Without a burst, so that nothing flies to the goals.
+void Place(Vec2i at, ItemType type, ColorType color) {
+  Board& cell = *MatchManager::Instance->GetBoard(at.x, at.y);
+  cell.ItemDestroy();
+  cell.GenItem(type, color);
+}
+
+// Every special piece in every colour, a row to each kind, and the rainbows beside them.
+void Specials(HeadlessGame& game) {
+  constexpr ItemType kKinds[] = {ItemType::Line_X, ItemType::Line_Y, ItemType::Line_C,
+                                 ItemType::Bomb, ItemType::Butterfly};
+  constexpr int kTopRow = 3;
+  constexpr int kRainbowColumn = 7;
+  InPlay(game);
+  for (int row = 0; row < std::ssize(kKinds); ++row) {
+    for (int color = 0; color < MatchDefine::MaxColor; ++color) {
+      Place({color + 1, row + kTopRow}, kKinds[row], ColorAt(color));
+    }
+    Place({kRainbowColumn + row % 2, row + kTopRow}, ItemType::Rainbow, ColorType::None);
+  }
+}
+
+// A bomb and a line piece that have just been swapped: the line leaps forward, the bomb shrinks.
+void SpecialPair(HeadlessGame& game) {
+  InPlay(game);
+  game.TryAwaitTurn();
+  MatchManager& match = *MatchManager::Instance;
+  const Vec2i line{3, 5};
+  const Vec2i bomb{4, 5};
+  Place(line, ItemType::Line_X, ColorType::BLUE);
+  Place(bomb, ItemType::Bomb, ColorType::RED);
+  game.Step();
+  game.DragCell(line, bomb);
+  game.StepUntil([&match] { return match.isSwitching; });
+  game.StepUntil([&match] { return !match.isSwitching; });
+}
+
 void StageClear(HeadlessGame& game) {
   InPlay(game);
   MatchManager::Instance->StartRoutine(Display().StageClearEvent());
@@ -253,6 +290,8 @@ std::vector<Shot> ScreensAndWindows() {
          MatchManager::Instance->StartRoutine(display.MovePlusAni(5));
        }),
        0.3f},
+      {"stage_specials", none, Specials, 0.5f},
+      {"stage_pair", none, SpecialPair, 0.35f},
       {"stage_shuffle", none, InPlayWith(&UI_ThreeMatch::SetShuffling), 0.4f},
       {"stage_bonus", none, BonusTime, 0.4f},
       {"stage_clear", none, StageClear, 0.8f},
