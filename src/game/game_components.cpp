@@ -35,8 +35,13 @@
 #include "game/ui/hud/goal_item.h"
 #include "game/ui/hud/mission_item.h"
 #include "game/ui/hud/reward_box.h"
+#include "game/ui/hud/ui_block.h"
 #include "game/ui/hud/ui_three_match.h"
 #include "game/ui/loading.h"
+#include "game/ui/map/map_roadside.h"
+#include "game/ui/map/menu_manager.h"
+#include "game/ui/map/stage_item.h"
+#include "game/ui/map/stage_item_line.h"
 #include "game/ui/map/stage_item_manager.h"
 #include "game/ui/map/ui_world_map.h"
 #include "game/ui/map/world_map_ui.h"
@@ -57,12 +62,17 @@
 #include "game/ui/widgets/text_links.h"
 #include "game/ui/widgets/text_localization.h"
 #include "game/ui/windows/agreement_window.h"
+#include "game/ui/windows/consent_window.h"
+#include "game/ui/windows/game_center_window.h"
 #include "game/ui/windows/game_continue_window.h"
+#include "game/ui/windows/game_info_window.h"
 #include "game/ui/windows/game_over_window.h"
 #include "game/ui/windows/game_quit_window.h"
 #include "game/ui/windows/game_result_window.h"
 #include "game/ui/windows/mission_window.h"
 #include "game/ui/windows/notice_window.h"
+#include "game/ui/windows/one_button_window.h"
+#include "game/ui/windows/rate_window.h"
 #include "game/ui/windows/window_animations.h"
 #include "game/ui/windows/window_manager.h"
 #include "game/util/follow.h"
@@ -84,8 +94,9 @@ void AddGameComponents(ComponentTypes& types) {
   types.Add<MissionWindow, RewardBox>();
   types.Add<AdManager, FirebaseManager, GPGS_Manager>();
   types.Add<Loading, TutorialManager, UI_Main>();
-  types.Add<ComboText, GoalItem, MissionItem, UI_ThreeMatch>();
-  types.Add<StageItemManager, UI_WorldMap, WorldMapUI>();
+  types.Add<ComboText, GoalItem, MissionItem, UIBlock, UI_ThreeMatch>();
+  types.Add<MapRoadside, MenuManager, StageItem, StageItemLine, StageItemManager>();
+  types.Add<UI_WorldMap, WorldMapUI>();
   types.Add<DOTweenAlpha, DOTweenColor, DOTweenRotate, DOTweenScale, Rocking, Rotate>();
   types.Add<UI2DSpriteAnimationEx, UI2DSpriteAnimationWithMask>();
   types.Add<ArchedText>();
@@ -93,5 +104,7 @@ void AddGameComponents(ComponentTypes& types) {
   types.Add<FontManager, ImageShadow, TextLinks, TextLocalization>();
   types.Add<Banner, Child, NormalWindow, Parent, ScaleAni, WindowManager>();
   types.Add<AgreementWindow, GameQuitWindow, NoticeWindow>();
+  types.Add<ConsentWindow, GameCenterWindow, GameinfoWindow, OneButtonWindow, RateWindow>();
+  types.Add<TwoButtonWindow>();
   types.Add<GameContinueWindow, GameOverWindow, GameResultWindow, ResultStarAni>();
 }

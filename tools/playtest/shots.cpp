@@ -11,8 +11,12 @@
 #include "game/match/mission_manager.h"
 #include "game/ui/hud/ui_three_match.h"
 #include "game/ui/loading.h"
+#include "game/ui/map/menu_manager.h"
+#include "game/ui/map/stage_item_manager.h"
 #include "game/ui/windows/game_continue_window.h"
+#include "game/ui/windows/game_info_window.h"
 #include "game/ui/windows/notice_window.h"
+#include "game/ui/windows/one_button_window.h"
 #include "game/ui/windows/window_manager.h"
 #include "playtest/headless_game.h"
 
@@ -59,6 +63,21 @@ void Map(HeadlessGame& game) {
   Windows().CloseAll();
 }
 
+void MapMenu(HeadlessGame& game) {
+  Map(game);
+  game.At("Canvas/Map/Menu").GetComponent<MenuManager>()->moveToOption();
+}
+
+// Halfway through the stars of the newest clear.
+void MapStarReveal(HeadlessGame& game) {
+  Map(game);
+  StageItemManager& map = *StageItemManager::Instance;
+  map.IsGameEndAction = true;
+  map.NowPlayEndStage = kNextStage - 1;
+  GameManager::Instance->SetGameState(GAMESTATE::Main);
+  GameManager::Instance->SetGameState(GAMESTATE::WorldMap);
+}
+
 void Busy(HeadlessGame& game) {
   Map(game);
   Loading::Instance->SetShow(true);
@@ -70,6 +89,46 @@ void Notice(HeadlessGame& game) {
   Windows()
       .Open<NoticeWindow>(WindowIds::notice_window)
       ->notice_setting(LocalText(kStageRefusedText, kNextStage));
+}
+
+// A special piece won by watching an ad.
+void Gift(HeadlessGame& game) {
+  constexpr int kGiftTitleText = 18;
+  constexpr int kGiftText = 252;
+  Map(game);
+  Windows()
+      .Open<OneButtonWindow>(WindowIds::one_button_window)
+      ->SetUI(kGiftTitleText, kGiftText, 1, "Mission_B", nullptr);
+}
+
+void FreeCoins(HeadlessGame& game) {
+  constexpr int kOfferTitleText = 288;
+  constexpr int kOfferText = 289;
+  constexpr int kCoins = 200;
+  Map(game);
+  Windows()
+      .Open<TwoButtonWindow>(WindowIds::two_button_window)
+      ->SetUIByCoin(kOfferTitleText, kOfferText, kCoins, nullptr);
+}
+
+// Without a picture or a count.
+void StartOver(HeadlessGame& game) {
+  constexpr int kTitleText = 160;
+  constexpr int kQuestionText = 161;
+  Map(game);
+  Windows()
+      .Open<TwoButtonWindow>(WindowIds::two_button_window)
+      ->SetUI(kTitleText, kQuestionText, -1, "", nullptr, nullptr);
+}
+
+// How to play, turned to a page after the first.
+Shot HowToPlayPage(int page) {
+  return {"how_to_play_" + std::to_string(page + 1), WindowIds::game_info_window,
+          [page](HeadlessGame& game) {
+            Map(game);
+            auto& window = *Windows().Open<GameinfoWindow>(WindowIds::game_info_window);
+            for (int turn = 0; turn < page; ++turn) window.NextPage();
+          }};
 }
 
 void StageStart(HeadlessGame& game) {
@@ -140,6 +199,43 @@ Arrangement InPlayWith(std::function<void(UI_ThreeMatch&)> show) {
   };
 }
 
+// Without a burst, so that nothing flies to the goals.
+void Place(Vec2i at, ItemType type, ColorType color) {
+  Board& cell = *MatchManager::Instance->GetBoard(at.x, at.y);
+  cell.ItemDestroy();
+  cell.GenItem(type, color);
+}
+
+// Every special piece in every colour, a row to each kind, and the rainbows beside them.
+void Specials(HeadlessGame& game) {
+  constexpr ItemType kKinds[] = {ItemType::Line_X, ItemType::Line_Y, ItemType::Line_C,
+                                 ItemType::Bomb, ItemType::Butterfly};
+  constexpr int kTopRow = 3;
+  constexpr int kRainbowColumn = 7;
+  InPlay(game);
+  for (int row = 0; row < std::ssize(kKinds); ++row) {
+    for (int color = 0; color < MatchDefine::MaxColor; ++color) {
+      Place({color + 1, row + kTopRow}, kKinds[row], ColorAt(color));
+    }
+    Place({kRainbowColumn + row % 2, row + kTopRow}, ItemType::Rainbow, ColorType::None);
+  }
+}
+
+// A bomb and a line piece that have just been swapped: the line leaps forward, the bomb shrinks.
+void SpecialPair(HeadlessGame& game) {
+  InPlay(game);
+  game.TryAwaitTurn();
+  MatchManager& match = *MatchManager::Instance;
+  const Vec2i line{3, 5};
+  const Vec2i bomb{4, 5};
+  Place(line, ItemType::Line_X, ColorType::BLUE);
+  Place(bomb, ItemType::Bomb, ColorType::RED);
+  game.Step();
+  game.DragCell(line, bomb);
+  game.StepUntil([&match] { return match.isSwitching; });
+  game.StepUntil([&match] { return !match.isSwitching; });
+}
+
 void StageClear(HeadlessGame& game) {
   InPlay(game);
   MatchManager::Instance->StartRoutine(Display().StageClearEvent());
@@ -177,6 +273,8 @@ std::vector<Shot> ScreensAndWindows() {
       {"splash", none, SplashScreen, 0.7f},
       {"title", none, Title, 0},
       {"map", none, Map},
+      {"map_menu", none, MapMenu},
+      {"map_star_reveal", none, MapStarReveal, 0.45f},
       {"busy", none, Busy},
       {"stage", none, InPlay, Shot::kOpeningSeconds},
       {"mission", mission_window, Goals},
@@ -192,11 +290,24 @@ std::vector<Shot> ScreensAndWindows() {
          MatchManager::Instance->StartRoutine(display.MovePlusAni(5));
        }),
        0.3f},
+      {"stage_specials", none, Specials, 0.5f},
+      {"stage_pair", none, SpecialPair, 0.35f},
       {"stage_shuffle", none, InPlayWith(&UI_ThreeMatch::SetShuffling), 0.4f},
       {"stage_bonus", none, BonusTime, 0.4f},
       {"stage_clear", none, StageClear, 0.8f},
       Over(Map, "agreement", agreement_window),
       Over(Map, "quit", game_quit_window),
       {"notice", notice_window, Notice},
+      {"gift", one_button_window, Gift},
+      {"free_coins", two_button_window, FreeCoins},
+      {"start_over", two_button_window, StartOver},
+      Over(Map, "how_to_play", game_info_window),
+      HowToPlayPage(1),
+      HowToPlayPage(2),
+      HowToPlayPage(3),
+      HowToPlayPage(4),
+      Over(Map, "consent", consent_window),
+      Over(Map, "games_service", game_center_window),
+      Over(Map, "rate", rate_window),
   };
 }

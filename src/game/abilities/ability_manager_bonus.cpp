@@ -7,7 +7,6 @@
 #include "game/board/board_directions.h"
 #include "game/core/sound_manager.h"
 #include "game/effects/effect_manager.h"
-#include "game/effects/twin_line_effect.h"
 #include "game/items/item_manager.h"
 #include "game/match/match_manager.h"
 #include "game/panels/cake_panel.h"

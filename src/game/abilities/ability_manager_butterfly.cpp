@@ -242,12 +242,12 @@ Routine AbilityManager::Co_Ability_Butterfly(Board& bd, ColorType color, ItemTyp
     if (jam) target->JamPanelCreate();
     target->Brust({.sound = true, .comboscore = true});
     switch (combine) {
-      case ItemType::Line_X: StartRoutine(Co_Ability_LineX(*target, combinecolor)); break;
-      case ItemType::Line_Y: StartRoutine(Co_Ability_LineY(*target, combinecolor)); break;
-      case ItemType::Line_C: StartRoutine(Co_Ability_Cross(*target, combinecolor)); break;
+      case ItemType::Line_X: StartRoutine(Co_Ability_LineX(target, combinecolor)); break;
+      case ItemType::Line_Y: StartRoutine(Co_Ability_LineY(target, combinecolor)); break;
+      case ItemType::Line_C: StartRoutine(Co_Ability_Cross(target, combinecolor)); break;
       case ItemType::Bomb: {
         Handle<Item> flying = &fly;
-        StartRoutine(Co_Ability_Bomb(*target, fly, 1, /*effect=*/false, [flying] {
+        StartRoutine(Co_Ability_Bomb(target, &fly, /*range=*/1, /*effect=*/false, [flying] {
           if (flying) flying->ReStore(kRestoreTime);
         }));
         return;
@@ -303,9 +303,9 @@ Routine AbilityManager::Co_Ability_FlyCombine(ItemType partner, Action complete)
   const ColorType partnerColor = (isPartnerA ? a : b)->m_Color;
   const ColorType flyColor = (isPartnerA ? b : a)->m_Color;
 
-  StartCombineEffect(*a, *b, kSplitSize, kSplitDistance, 0);
+  StartCombineEffect(a, b, kSplitSize, kSplitDistance, 0);
   co_await Seconds(kSplitTime);
-  if (a && b) EndCombineEffect(*a, *b, kSplitSize);
+  if (a && b) EndCombineEffect(a, b, kSplitSize);
   co_await Seconds(kMergeTime);
 
   if (partner != ItemType::Bomb) partnerCell.CombineBrust(ItemType::None);
@@ -327,9 +327,9 @@ Routine AbilityManager::Co_Ability_ButterflyButterfly(Action complete) {
   const ColorType colorA = a->m_Color;
   const ColorType colorB = b->m_Color;
 
-  StartCombineEffect(*a, *b, kSplitSize, kSplitDistance, 0);
+  StartCombineEffect(a, b, kSplitSize, kSplitDistance, 0);
   co_await Seconds(kSplitTime);
-  if (a && b) EndCombineEffect(*a, *b, kSplitSize);
+  if (a && b) EndCombineEffect(a, b, kSplitSize);
   co_await Seconds(kMergeTime);
 
   cellA.CombineBrust(ItemType::None);

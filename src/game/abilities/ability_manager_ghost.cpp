@@ -7,7 +7,6 @@
 #include "game/board/board.h"
 #include "game/core/sound_manager.h"
 #include "game/effects/effect_manager.h"
-#include "game/effects/ghost_effect.h"
 #include "game/match/match_manager.h"
 
 namespace {

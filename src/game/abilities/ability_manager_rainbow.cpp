@@ -11,7 +11,6 @@
 #include "game/board/board.h"
 #include "game/core/sound_manager.h"
 #include "game/effects/effect_manager.h"
-#include "game/effects/rainbow_convert_effect.h"
 #include "game/match/match_manager.h"
 
 namespace {
@@ -310,11 +309,11 @@ void AbilityManager::RainbowPartnerAbility(Board& partner) {
     case ItemType::Butterfly:
       StartRoutine(Co_Ability_Butterfly(*fireCell, color, ItemType::None, ColorType::None));
       break;
-    case ItemType::Line_X: StartRoutine(Co_Ability_LineX(*fireCell, color)); break;
-    case ItemType::Line_Y: StartRoutine(Co_Ability_LineY(*fireCell, color)); break;
-    case ItemType::Line_C: StartRoutine(Co_Ability_Cross(*fireCell, color)); break;
+    case ItemType::Line_X: StartRoutine(Co_Ability_LineX(fireCell, color)); break;
+    case ItemType::Line_Y: StartRoutine(Co_Ability_LineY(fireCell, color)); break;
+    case ItemType::Line_C: StartRoutine(Co_Ability_Cross(fireCell, color)); break;
     case ItemType::Bomb:
-      StartRoutine(Co_Ability_Bomb(*fireCell, *piece, 1, /*effect=*/true,
+      StartRoutine(Co_Ability_Bomb(fireCell, piece, /*range=*/1, /*effect=*/true,
                                    [&partner] { ReleasePartner(partner); }));
       return;
     default: break;
@@ -346,13 +345,13 @@ Routine AbilityManager::Co_Ability_RainbowRainbow(Board& board, Action complete)
   Board& second = other ? *other->m_Board : board;
   const Handle<Item> a = Item::Swap_A;
   const Handle<Item> b = Item::Swap_B;
-  if (a && b) StartCombineEffect(*a, *b, kMergeSize, kMergeDistance, 0);
+  if (a && b) StartCombineEffect(a, b, kMergeSize, kMergeDistance, 0);
   for (const Handle<Item>& piece : {a, b}) {
     if (piece && piece->m_SpriteRender) effects.SignEffect(*piece->m_SpriteRender, kFlashTime, 1);
   }
   co_await Seconds(kSplitTime);
 
-  if (a && b) EndCombineEffect(*a, *b, kMergeSize);
+  if (a && b) EndCombineEffect(a, b, kMergeSize);
   co_await Seconds(kMergeTime);
 
   Shake(kShakePower);

@@ -14,6 +14,8 @@ class AdManager : public Component {
   static inline Signal<> ShowInterstitialEndCall;
 
   void Init() {}
+  void Banner_Top_Show() {}
+  void Banner_Top_Hide() {}
   bool IsShowAd() const { return false; }
   bool IsInterstitial() const { return false; }
   void ShowInterstitial(const Action& endCall) {
@@ -24,7 +26,6 @@ class AdManager : public Component {
   void ShowRewardedAd(std::string_view /*placement*/, const Action& /*onReward*/) {}
   void LoadRewardedVideo() {}
   // The bottom banner stays away from a player who has bought that.
-  void Banner_Top_Hide() {}
   void Banner_Bottom_Show() {}
   void Banner_Bottom_Hide() {}
 

@@ -1,7 +1,6 @@
 // Reports the game's analytics events.
 #pragma once
 
-#include <string>
 #include <string_view>
 
 #include "engine/scene/component.h"
@@ -28,7 +27,8 @@ class FirebaseManager : public Component {
   void LogDayCounter(int /*day*/, int /*stage*/) {}
   void LogEvent_UseGold(int /*stage*/, std::string_view /*where*/, int /*gold*/) {}
   void LogEvent_AdLocation(int /*stage*/, std::string_view /*placement*/) {}
-  void LogScreen(const std::string& /*screen*/) {}
+  // A stage of -1 for a screen outside the stages.
+  void LogScreen(std::string_view /*screen*/, int /*stage*/) {}
 
  private:
   void OnCreate() override { Instance = this; }

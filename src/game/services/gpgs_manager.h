@@ -9,6 +9,14 @@ class GPGS_Manager : public Component {
 
   bool IsSignedIn() const { return false; }
   void OpenLoadSetting() {}
+  // Signs in; then opens the window of the screens, and the screen that the flags below ask for.
+  void LoginGPGS() {}
+  void LogoutGPGS() {}
+  void ShowLeaderboardUI() {}
+  void ShowAchievementsUI() {}
+
+  bool IsLeadBoardOpen = false;
+  bool IsAchivementOpen = false;
 
  private:
   void OnCreate() override { Instance = this; }

@@ -4,7 +4,7 @@
 
 #include "engine/render/sprite_renderer.h"
 
-void AbilityTest::PlayBoard(const Cells& cells, std::string_view settings) {
+void AbilityWatchTest::PlayBoard(const Cells& cells, std::string_view settings) {
   std::string sketch;
   for (int y = 0; y < MatchDefine::MaxY; ++y) {
     for (int x = 0; x < MatchDefine::MaxX; ++x) {
@@ -25,7 +25,7 @@ void SetSwap(Vec2i a, Vec2i b) {
   Item::Swap_B = match.GetBoard(b.x, b.y)->m_item;
 }
 
-void AbilityTest::Watch(const std::function<void()>& fire, float seconds) {
+void AbilityWatchTest::Watch(const std::function<void()>& fire, float seconds) {
   m_goneTick.fill(kNever);
   for (const Board* cell : Match().m_ListBoard) {
     m_pieces[cell->Index()] = cell->m_item;
@@ -39,7 +39,7 @@ void AbilityTest::Watch(const std::function<void()>& fire, float seconds) {
   }
 }
 
-void AbilityTest::Note(int tick) {
+void AbilityWatchTest::Note(int tick) {
   for (int i = 0; i < MatchDefine::CellCount; ++i) {
     const Handle<Item>& piece = m_pieces[i];
     if (m_goneTick[i] != kNever || !m_watched[i]) continue;
@@ -49,12 +49,12 @@ void AbilityTest::Note(int tick) {
   }
 }
 
-float AbilityTest::GoneAt(int x, int y) const {
+float AbilityWatchTest::GoneAt(int x, int y) const {
   const int tick = m_goneTick[x + MatchDefine::MaxX * y];
   return tick == kNever ? kNever : static_cast<float>(tick) / Clock::kTicksPerSecond;
 }
 
-testing::AssertionResult AbilityTest::Cleared(std::string_view picture) const {
+testing::AssertionResult AbilityWatchTest::Cleared(std::string_view picture) const {
   std::istringstream rows{std::string(picture)};
   std::string board;
   bool isSame = true;

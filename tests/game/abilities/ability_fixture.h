@@ -21,7 +21,7 @@ inline Board& CellAt(int x, int y) {
 // The swap that a combination reads: the piece dragged from `a` onto `b`.
 void SetSwap(Vec2i a, Vec2i b);
 
-class AbilityTest : public StageTest {
+class AbilityWatchTest : public StageTest {
  protected:
   static constexpr int kNever = -1;
 

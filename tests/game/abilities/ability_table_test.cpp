@@ -167,11 +167,21 @@ const AbilityCase kCases[] = {
        Abilities().Ability_RainbowLine(at, Nothing);
      },
      {0, 0},
-     1.45f,
-     kYellow},
+     1.1f,
+     // The partner goes after the shrink, and the new lines burst after that.
+     R"(. . . . . x . . .
+        . . . x . . . x .
+        . x . . . x . . .
+        . . . x . . . x .
+        . x . . . x . . .
+        . . . x . . . x .
+        . x . . . x . . .
+        . . . x . . . x .
+        . x . . . x . . .)"},
 };
 
-class AbilityTableTest : public AbilityTest, public testing::WithParamInterface<AbilityCase> {};
+class AbilityTableTest : public AbilityWatchTest,
+                         public testing::WithParamInterface<AbilityCase> {};
 
 TEST_P(AbilityTableTest, ClearsItsCells) {
   const AbilityCase& test = GetParam();

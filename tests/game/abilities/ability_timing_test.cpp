@@ -5,7 +5,7 @@ namespace {
 constexpr float kTick = Clock::kTickSeconds;
 
 // When a ring of cells goes, and when the board is free again.
-class RingTimingTest : public AbilityTest {};
+class RingTimingTest : public AbilityWatchTest {};
 
 TEST_F(RingTimingTest, ACakeCompletesBeforeItsRingsAndHoldsTheBoardTillAfter) {
   PlayBoard();
@@ -65,7 +65,7 @@ TEST_F(RingTimingTest, TheRingsOfTwoRainbowsAreATenthApart) {
   }
 }
 
-TEST_F(AbilityTest, BonusPiecesReachTheirNeighboursAfterAShortDelay) {
+TEST_F(AbilityWatchTest, BonusPiecesReachTheirNeighboursAfterAShortDelay) {
   PlayBoard();
   Watch([&] { Abilities().Ability_BonusCross(Cell(0, 0), [] {}); }, 0.3f);
   EXPECT_EQ(GoneAt(0, 0), 0);
@@ -80,7 +80,7 @@ TEST_F(AbilityTest, BonusPiecesReachTheirNeighboursAfterAShortDelay) {
   EXPECT_EQ(completions, 1);
 }
 
-TEST_F(AbilityTest, AColourBurstOfTwoPiecesStrikesAfterOneAndAHalfSeconds) {
+TEST_F(AbilityWatchTest, AColourBurstOfTwoPiecesStrikesAfterOneAndAHalfSeconds) {
   Play(R"(rainbow R G R Y Y B Y
           spawn default columns=)");
   SetSwap({1, 0}, {0, 0});
@@ -100,7 +100,7 @@ TEST_F(AbilityTest, AColourBurstOfTwoPiecesStrikesAfterOneAndAHalfSeconds) {
   EXPECT_TRUE(Shows("% ~ G ~ Y Y B Y"));
 }
 
-TEST_F(AbilityTest, AJellyMonsterTakesTheLandingCellWhenItsPieceHasGone) {
+TEST_F(AbilityWatchTest, AJellyMonsterTakesTheLandingCellWhenItsPieceHasGone) {
   PlayBoard();
   Board& landing = Cell(4, 4);
   const Handle<Item> eaten = landing.m_item;

@@ -56,7 +56,8 @@ const TargetCase kTargetCases[] = {
     {"ThenAnyPieceThatCanBurst", "Bfly _ R _", "mission Donut 5", {}, {}, 2},
 };
 
-class ButterflyTargetTest : public AbilityTest, public testing::WithParamInterface<TargetCase> {};
+class ButterflyTargetTest : public AbilityWatchTest,
+                            public testing::WithParamInterface<TargetCase> {};
 
 // The second row leaves a move, so that the first keeps its colours, and is claimed, so that it
 // holds no target.
@@ -90,7 +91,8 @@ struct FlightCase {
   float seconds;
 };
 
-class ButterflyFlightTest : public AbilityTest, public testing::WithParamInterface<FlightCase> {};
+class ButterflyFlightTest : public AbilityWatchTest,
+                            public testing::WithParamInterface<FlightCase> {};
 
 TEST_P(ButterflyFlightTest, TakesItsTimeWithinBounds) {
   const FlightCase& test = GetParam();
@@ -112,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(, ButterflyFlightTest,
                          testing::Values(FlightCase{1, 0.8f}, FlightCase{5, 1.2f},
                                          FlightCase{8, 1.6f}));
 
-TEST_F(AbilityTest, TwoButterfliesSendOutThreeToDifferentCells) {
+TEST_F(AbilityWatchTest, TwoButterfliesSendOutThreeToDifferentCells) {
   PlayBoard({{{4, 4}, "Rfly"}, {{5, 4}, "Gfly"}}, "mission Donut 5");
   SetSwap({4, 4}, {5, 4});
   int completions = 0;

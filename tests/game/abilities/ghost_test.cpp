@@ -21,7 +21,7 @@ const GhostCase kGhostCases[] = {
     {"NoneOnABoardOfNoPlainPiece", "ghost donut spiral", 0, 0},
 };
 
-class GhostTest : public AbilityTest, public testing::WithParamInterface<GhostCase> {};
+class GhostTest : public AbilityWatchTest, public testing::WithParamInterface<GhostCase> {};
 
 TEST_P(GhostTest, TurnsPlainPiecesIntoBombsAfterItsFlights) {
   const GhostCase& test = GetParam();
@@ -51,7 +51,7 @@ TEST_P(GhostTest, TurnsPlainPiecesIntoBombsAfterItsFlights) {
 INSTANTIATE_TEST_SUITE_P(, GhostTest, testing::ValuesIn(kGhostCases),
                          [](const auto& test) { return test.param.name; });
 
-TEST_F(AbilityTest, AGhostBurstsAPlainPartnerAtOnceAndASpecialOneLast) {
+TEST_F(AbilityWatchTest, AGhostBurstsAPlainPartnerAtOnceAndASpecialOneLast) {
   Play("ghost R donut\nR- donut donut\nspawn default columns=");
   SetSwap({1, 0}, {0, 0});
   Watch(

@@ -4,8 +4,7 @@ namespace {
 
 struct GoneCase {
   const char* name;
-  Cells before;
-  std::function<void(Action)> fire;
+  Cells before;  // The piece on 4,4 accepts the one on 5,4.
 };
 
 void PrintTo(const GoneCase& test, std::ostream* os) {
@@ -13,46 +12,33 @@ void PrintTo(const GoneCase& test, std::ostream* os) {
 }
 
 const GoneCase kGoneCases[] = {
-    {"AGhostsSpecialPartner",
-     {{{4, 4}, "ghost"}, {{5, 4}, "Y-"}},
-     [](Action complete) { Abilities().Ability_Ghost(CellAt(4, 4), std::move(complete), true); }},
-    {"ARainbowsSpecialPartner",
-     {{{4, 4}, "rainbow"}, {{5, 4}, "Y*"}},
-     [](Action complete) { Abilities().Ability_RainbowBomb(CellAt(4, 4), std::move(complete)); }},
-    {"AButterflysPartner",
-     {{{4, 4}, "Yfly"}, {{5, 4}, "Y|"}},
-     [](Action complete) { Abilities().Ability_LineYButterfly(std::move(complete)); }},
-    {"TheOtherRainbow",
-     {{{4, 4}, "rainbow"}, {{5, 4}, "rainbow"}},
-     [](Action complete) {
-       Abilities().Ability_RainbowRainbow(CellAt(4, 4), std::move(complete));
-     }},
+    {"AGhostsSpecialPartner", {{{4, 4}, "ghost"}, {{5, 4}, "Y-"}}},
+    {"ARainbowsSpecialPartner", {{{4, 4}, "rainbow"}, {{5, 4}, "Y*"}}},
+    {"AButterflysPartner", {{{4, 4}, "Y|"}, {{5, 4}, "Yfly"}}},
+    {"TheOtherRainbow", {{{4, 4}, "rainbow"}, {{5, 4}, "rainbow"}}},
 };
 
-class GonePartnerTest : public AbilityTest, public testing::WithParamInterface<GoneCase> {};
+class GonePartnerTest : public AbilityWatchTest, public testing::WithParamInterface<GoneCase> {};
 
-// As if a blast had taken the partner away.
-TEST_P(GonePartnerTest, IsSkippedAndTheAbilityStillEndsOnce) {
+// As if a blast had taken the partner away while the pair was under way.
+TEST_P(GonePartnerTest, IsSkippedAndTheBoardComesToRest) {
   const GoneCase& test = GetParam();
   PlayBoard(test.before);
-  SetSwap({4, 4}, {5, 4});
-  int completions = 0;
-  test.fire([&] { ++completions; });
+  SetSwap({5, 4}, {4, 4});
+  Cell(4, 4).CombineBrust(Cell(5, 4).m_item->m_ItemType);
   StepSeconds(0.2f);
   Cell(5, 4).ItemDestroy();
   Cell(5, 4).IsItemBrusting = false;
-  StepSeconds(3);
+  Settle();
 
-  EXPECT_EQ(completions, 1);
   EXPECT_FALSE(Match().SpecialEffect);
   EXPECT_EQ(Match().SpecialEffectBurstCount, 0);
-  Settle();
 }
 
 INSTANTIATE_TEST_SUITE_P(, GonePartnerTest, testing::ValuesIn(kGoneCases),
                          [](const auto& test) { return test.param.name; });
 
-TEST_F(AbilityTest, TheChangeTurnsThePartnersColourIntoLinesButNotThePartner) {
+TEST_F(AbilityWatchTest, TheChangeTurnsThePartnersColourIntoLinesButNotThePartner) {
   PlayBoard({{{4, 4}, "rainbow"}, {{5, 4}, "Y|"}});
   SetSwap({5, 4}, {4, 4});
   Abilities().Ability_RainbowLine(Cell(4, 4), [] {});

@@ -46,7 +46,7 @@ float SideSwing(float least, float most) {
 
 void UI_ThreeMatch::MissionInit(const std::vector<MissionInfo>& listInfo) {
   const MatchManager& match = *MatchManager::Instance;
-  FirebaseManager::Instance->LogScreen(fmt::format("ThreeMatch Screen {}", match.m_StageIndex));
+  FirebaseManager::Instance->LogScreen("ThreeMatch Screen ", match.m_StageIndex);
   m_stageText->SetText(match.GetStageText());
 
   for (const auto& slot : m_listGoalItem) slot->Object().SetActive(false);

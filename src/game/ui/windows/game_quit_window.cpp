@@ -4,9 +4,12 @@
 #include "engine/scene/handlers.h"
 #include "engine/scene/scene_fields.h"
 #include "engine/text/text.h"
+#include "game/core/game_manager.h"
+#include "game/data/game_data.h"
 #include "game/data/local_text.h"
 #include "game/data/security_player_prefs.h"
 #include "game/data/table_data_manager.h"
+#include "game/services/ad_manager.h"
 
 namespace {
 
@@ -14,6 +17,12 @@ constexpr int kTitleText = 35;
 constexpr int kQuestionText = 36;
 constexpr int kQuitText = 37;
 constexpr int kKeepPlayingText = 38;
+
+// Null for a player who has bought the game free of advertisements.
+AdManager* Ads() {
+  if (GameManager::Instance->m_GameData->IsAdFree()) return nullptr;
+  return AdManager::Instance.Get();
+}
 
 }  // namespace
 
@@ -38,6 +47,7 @@ void GameQuitWindow::OnInit() {
   m_quit->SetText(LocalText(kQuitText));
   m_keepGame->SetText(LocalText(kKeepPlayingText));
   if (m_ad) m_ad->SetActive(false);
+  if (AdManager* ads = Ads()) ads->Banner_Bottom_Show();
 }
 
 void GameQuitWindow::GameQuit() {
@@ -47,6 +57,15 @@ void GameQuitWindow::GameQuit() {
 
 void GameQuitWindow::KeepPlay() {
   Close();
+  AdManager* ads = Ads();
+  if (!ads) return;
+  ads->Banner_Bottom_Hide();
+  if (GameManager::EqualCurrentGameState(GAMESTATE::ThreeMatch)) ads->Banner_Top_Show();
+}
+
+void GameQuitWindow::OnDisable() {
+  BackBaseWindow::OnDisable();
+  if (AdManager::Instance) AdManager::Instance->Banner_Bottom_Hide();
 }
 
 void GameQuitWindow::OnMoreGameClick() {

@@ -18,6 +18,8 @@ class GameQuitWindow : public BackBaseWindow {
   void Offer(Handlers& handler) override;
 
  private:
+  void OnDisable() override;
+
   Handle<Text> m_title;
   Handle<Text> m_info;
   Handle<Text> m_quit;
