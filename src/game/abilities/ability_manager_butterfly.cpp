@@ -10,6 +10,7 @@
 #include "game/board/board.h"
 #include "game/core/sound_manager.h"
 #include "game/effects/effect_manager.h"
+#include "game/items/special_items.h"
 #include "game/match/match_manager.h"
 #include "game/match/mission_manager.h"
 
@@ -182,9 +183,6 @@ void AbilityManager::Ability_Butterfly(Board& bd, ColorType color, ItemType comb
 
 Routine AbilityManager::Co_Ability_Butterfly(Board& bd, ColorType color, ItemType combine,
                                              ColorType combinecolor) {
-  constexpr float kFlySpeed = 3;
-  // The art faces up.
-  constexpr float kImageAngle = -90;
   constexpr float kLift = 1;
   constexpr float kShortestFlight = 0.8f, kLongestFlight = 1.6f;
   constexpr float kBowLessTime = 0.6f;
@@ -196,19 +194,24 @@ Routine AbilityManager::Co_Ability_Butterfly(Board& bd, ColorType color, ItemTyp
   if (!target) co_return;
   target->IsItemBrusting = target->IsPanelBrusting = target->IsDropAnim = true;
 
-  Item& fly = bd.CreateItem(ItemType::Butterfly, color);
+  auto& fly = static_cast<ButterFlyItem&>(bd.CreateItem(ItemType::Butterfly, color));
+  fly.Animation_Fly();
+  const float imageAngle = fly.ImageAngle;
   SceneObject& body = fly.Object();
   const bool jam = bd.IsJamBoard;
   const Vec3 start = body.Position() - Vec3(0, 0, kLift);
   const Vec3 aim = target->GetBoardPos() - Vec3(0, 0, kLift);
   body.SetPosition(start);
   const Vec3 way = aim - start;
-  body.SetRotation(glm::degrees(std::atan2(way.y, way.x)) + kImageAngle);
+  body.SetRotation(glm::degrees(std::atan2(way.y, way.x)) + imageAngle);
 
-  const float time = std::clamp(glm::length(way) / kFlySpeed, kShortestFlight, kLongestFlight);
+  const float time = std::clamp(glm::length(way) / fly.FlySpeed, kShortestFlight, kLongestFlight);
   const Vec2 across = glm::length(way) > 0 ? glm::normalize(Vec2(-way.y, way.x)) : Vec2(0);
   const Vec3 bow = Vec3(across, 0) * (time - kBowLessTime);
   SoundManager::Instance().PlayEffect("butterfly_ready", false, time);
+  if (combine == ItemType::Line_X || combine == ItemType::Line_Y || combine == ItemType::Line_C) {
+    fly.SetLineSprite(combine);
+  }
   if (combine == ItemType::Bomb) EffectManager::Instance->SignEffect(fly, time, 1);
   Handle<Item> shadow = fly.CreateShadow();
   if (shadow) shadow->Object().SetPosition(start);
@@ -225,10 +228,10 @@ Routine AbilityManager::Co_Ability_Butterfly(Board& bd, ColorType color, ItemTyp
     flight.Insert(0, tween::Scale(dark, kShadowScale, time / 2).SetEase(Ease::OutCubic))
         .Insert(time / 2, tween::Scale(dark, 1.f, time / 2).SetEase(Ease::InCubic));
   }
-  flight.OnUpdate([&body, shadow, last = start]() mutable {
+  flight.OnUpdate([&body, shadow, imageAngle, last = start]() mutable {
     const Vec3 moved = body.Position() - last;
     if (moved.x != 0 || moved.y != 0) {
-      body.SetRotation(glm::degrees(std::atan2(moved.y, moved.x)) + kImageAngle);
+      body.SetRotation(glm::degrees(std::atan2(moved.y, moved.x)) + imageAngle);
       last = body.Position();
     }
     if (shadow) {
@@ -240,6 +243,7 @@ Routine AbilityManager::Co_Ability_Butterfly(Board& bd, ColorType color, ItemTyp
     fly.DestoryShadow();
     target->IsItemBrusting = target->IsPanelBrusting = target->IsDropAnim = false;
     if (jam) target->JamPanelCreate();
+    fly.LineSpriteDisable();
     target->Brust({.sound = true, .comboscore = true});
     switch (combine) {
       case ItemType::Line_X: StartRoutine(Co_Ability_LineX(target, combinecolor)); break;

@@ -11,6 +11,7 @@
 #include "game/board/board.h"
 #include "game/core/sound_manager.h"
 #include "game/effects/effect_manager.h"
+#include "game/items/special_items.h"
 #include "game/match/match_manager.h"
 
 namespace {
@@ -121,7 +122,8 @@ void AbilityManager::EndRainBowEffect(Item& item, Action complete) {
   const Vec3 position = item.Object().Position();
   tween::Scale(item.Object(), 0.f, kShrinkTime).SetEase(Ease::InBack);
   CallAfter(kBurstAt, [position] { EffectManager::Instance->RainbowBrustEffect(position); });
-  CallAfter(kShrinkTime, [complete = std::move(complete)] {
+  CallAfter(kShrinkTime, [rainbow = Handle<Item>(&item), complete = std::move(complete)] {
+    if (auto* glow = dynamic_cast<RainbowItem*>(rainbow.Get())) glow->StopEffect();
     --MatchManager::Instance->SpecialEffectBurstCount;
     if (complete) complete();
   });
