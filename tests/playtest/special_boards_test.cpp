@@ -11,7 +11,7 @@ using SpecialBoardsTest = StageTest;
 
 // Every ability and pair of them that such boards bring about must leave the board sound.
 TEST_F(SpecialBoardsTest, TheRandomBotIsNeverStuckOnBoardsFullOfSpecialPieces) {
-  constexpr int kRuns = 12;
+  constexpr int kRuns = 40;
   constexpr std::array kSpecials = {".-", ".|", ".x", ".*", ".fly", "rainbow", "ghost"};
   Random random(11);
   for (int run = 0; run < kRuns; ++run) {
@@ -27,6 +27,7 @@ TEST_F(SpecialBoardsTest, TheRandomBotIsNeverStuckOnBoardsFullOfSpecialPieces) {
     StartStage(SketchStage(sketch));
     Bot bot(*this, Policy::Random);
     EXPECT_NE(bot.PlayToEnd(), RunEnd::Stuck)
+        << "seed " << run << "\n"
         << sketch << fmt::format("{}", fmt::join(bot.Faults(), "; "));
     Quit();
   }

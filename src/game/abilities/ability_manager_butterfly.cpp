@@ -239,8 +239,8 @@ Routine AbilityManager::Co_Ability_Butterfly(Board& bd, ColorType color, ItemTyp
       shadow->Object().SetRotation(body.Rotation());
     }
   });
-  flight.OnComplete([this, &fly, target, jam, combine, combinecolor] {
-    fly.DestoryShadow();
+  flight.OnComplete([this, &fly, shadow, target, jam, combine, combinecolor] {
+    if (shadow) shadow->DestoryShadow();
     target->IsItemBrusting = target->IsPanelBrusting = target->IsDropAnim = false;
     if (jam) target->JamPanelCreate();
     fly.LineSpriteDisable();
