@@ -58,6 +58,8 @@ TEST_F(BotTest, GreedyPlaysForGoalsAndSpecialPiecesAndElseLow) {
       {kRedAboveBlue + "mission Red 9", 0},
       {"R R\nR G R\n_\nB B Y B\nmission Purple 9", 1},
       {"R R B R\n_\nghost Y\nmission Purple 9", 2},
+      {"R R B R\n_\nYfly Gfly\nmission Purple 9", 2},
+      {"R R B R\n_\nrainbow Bfly\nY B G R\nmission Purple 9", 2},
   };
   Random random(1);
   for (const auto& [sketch, row] : kCases) {
