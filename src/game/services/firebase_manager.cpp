@@ -205,9 +205,7 @@ void FirebaseManager::LogEvent_AdLocation(int stage, std::string_view placement)
   LogEvent("Ad_Location", "Stage", stage, placement, 1);
 }
 
-void FirebaseManager::LogScreen(std::string_view /*screen*/, int stage) {
-  if (stage != -1) (void)GetCategoryStage(stage);
-}
+void FirebaseManager::LogScreen(std::string_view /*screen*/, int /*stage*/) {}
 
 std::string FirebaseManager::GetCategoryStage(int stage) {
   return fmt::format("Stage_{:05}", stage);
