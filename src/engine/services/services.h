@@ -1,8 +1,14 @@
 // The platform's services, as the host hands them out. They outlive the engine.
 #pragma once
 
+class Analytics;
+class Attribution;
 class Notifications;
+class AppStore;
 
 struct Services {
   Notifications& notifications;
+  Analytics& analytics;
+  Attribution& attribution;
+  AppStore& store;
 };
