@@ -25,6 +25,8 @@ DesktopHost::DesktopHost(Resources& resources, Vec2i windowSize, std::string dat
       m_preferences(m_dataFolder + "/preferences.db") {
   std::error_code ignored;  // The game plays without the folder, and says so when it cannot save.
   std::filesystem::create_directories(m_dataFolder, ignored);
+  const auto games = resources.Shared<Settings>().Section<GamesSettings>("games");
+  m_services.games.Configure(games, LocalGames::FolderIn(games, m_dataFolder));
 }
 
 void DesktopHost::Run(Engine& engine) {

@@ -3,11 +3,16 @@
 #pragma once
 
 #include "engine/services/services.h"
+#include "host/services/local_games.h"
 #include "host/services/local_notifications.h"
 
 struct LocalServices {
-  void Tick() { notifications.Tick(); }
-  Services Interfaces() { return {notifications}; }
+  void Tick() {
+    notifications.Tick();
+    games.Tick();
+  }
+  Services Interfaces() { return {.notifications = notifications, .games = games}; }
 
   LocalNotifications notifications;
+  LocalGames games;
 };
