@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <filesystem>
 
+#include <fmt/format.h>
+
 #include "engine/base/log.h"
 #include "engine/io/crypto.h"
 #include "engine/io/data_error.h"
 #include "engine/io/files.h"
+#include "host/services/games_screen.h"
 
 namespace {
 
@@ -93,11 +96,40 @@ void LocalGames::SignIn(Done done) {
 }
 
 void LocalGames::ShowAchievements() {
-  if (IsSignedIn()) shownScreens.push_back(Screen::Achievements);
+  if (!IsSignedIn()) return;
+  shownScreens.push_back(Screen::Achievements);
+  m_answers.push_back([this] {
+    std::vector<GamesScreenRow> rows;
+    for (const auto& [id, title] : m_settings.achievements) {
+      const auto found = m_profile.progress.find(id);
+      const float progress = found != m_profile.progress.end() ? found->second : 0;
+      const bool isUnlocked = progress >= kUnlocked;
+      rows.push_back({.title = title,
+                      .detail = isUnlocked     ? "Unlocked"
+                                : progress > 0 ? fmt::format("{:.0f}% done", progress)
+                                               : "Locked",
+                      .isDone = isUnlocked});
+    }
+    const auto unlocked = std::ranges::count_if(rows, &GamesScreenRow::isDone);
+    ShowGamesScreen("Achievements", fmt::format("{} of {} unlocked", unlocked, rows.size()), rows);
+  });
 }
 
 void LocalGames::ShowLeaderboards() {
-  if (IsSignedIn()) shownScreens.push_back(Screen::Leaderboards);
+  if (!IsSignedIn()) return;
+  shownScreens.push_back(Screen::Leaderboards);
+  m_answers.push_back([this] {
+    std::vector<GamesScreenRow> rows;
+    for (const auto& [id, title] : m_settings.leaderboards) {
+      const auto best = m_profile.bestScores.find(id);
+      const bool hasScore = best != m_profile.bestScores.end();
+      rows.push_back(
+          {.title = title,
+           .detail = hasScore ? fmt::format("Your best: {}", best->second) : "No score yet",
+           .isDone = hasScore});
+    }
+    ShowGamesScreen("Leaderboards", "Your best on each board", rows);
+  });
 }
 
 void LocalGames::ReportProgress(const std::string& id, double percent, Done done) {
