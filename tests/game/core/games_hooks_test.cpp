@@ -37,11 +37,9 @@ class GamesHooksTest : public GameTest {
 TEST_F(GamesHooksTest, EveryIdentifierOfTheGameIsOneThatTheServiceKnows) {
   Launch();
   SignIn();
-  int series = 0;
   for (const auto type : {StageClear, StartCollector, Combo, Score}) {
     const size_t count = TableDataManager::Instance().GetAchivements(static_cast<int>(type)).size();
     for (size_t i = 0; i < count; ++i) Game().GPGS_AchivementUpdate(type);
-    ++series;
   }
   EXPECT_EQ(Unlocked().size(), 41u);
   EXPECT_EQ(Games().Catalogue().achievements.size(), 41u);

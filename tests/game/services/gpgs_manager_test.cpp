@@ -82,7 +82,11 @@ TEST_F(GamesServiceTest, SaveWipeAndLoadThroughTheCloudFileGiveBackTheSameProgre
   EXPECT_FALSE(Loading::Instance->IsShown());
   CloseNotice();
 
-  MakeProgress(5, 0);
+  // A new device: nothing is stored but the games service's files.
+  Quit();
+  host.preferences = std::make_unique<PreferenceStore>();
+  Launch();
+  ASSERT_EQ(Save().gameAsset.MyGold, GameData().gameAsset.MyGold);
   Cloud(Type::Load);
   EXPECT_EQ(Notice(), LocalText(kLoadedText));
   EXPECT_EQ(Save().gameAsset.MyGold, 4321);
