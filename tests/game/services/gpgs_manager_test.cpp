@@ -159,6 +159,17 @@ TEST_F(GamesServiceTest, ACloudCopyThatIsNoWholeSaveIsNotTakenUp) {
   }
 }
 
+TEST_F(GamesServiceTest, ASaveFromTheShopEndsWithoutANotice) {
+  resources.AddFile("ui/shop_window.json", R"({"NormalWindow": {}})");
+  Launch();
+  SignIn();
+  Windows().Open(WindowIds::shop_window);
+  Cloud(Type::Save);
+  EXPECT_TRUE(std::filesystem::exists(CloudFile()));
+  EXPECT_EQ(Notice(), "");
+  EXPECT_FALSE(Loading::Instance->IsShown());
+}
+
 TEST_F(GamesServiceTest, ALoadWhileSignedOutSignsInFirstAndGoesOnOnlyAfterASuccess) {
   Launch();
   Games().failures = {{GamesOperation::SignIn, GamesStatus::Canceled}};
