@@ -49,6 +49,7 @@ void HeadlessGame::StepUntil(const std::function<bool()>& condition) {
 }
 
 void HeadlessGame::PressBack() {
+  if (host.services.TakeBackKey()) return Step();
   engine->GetInput().Push(KeyChanged{Key::Back, true});
   engine->GetInput().Push(KeyChanged{Key::Back, false});
   Step();

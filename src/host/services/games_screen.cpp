@@ -30,11 +30,11 @@ void SetText(SceneObject& object, const std::string& path, const std::string& te
 
 }  // namespace
 
-void ShowGamesScreen(const std::string& title, const std::string& summary,
-                     const std::vector<GamesScreenRow>& rows) {
+SceneObject* ShowGamesScreen(const std::string& title, const std::string& summary,
+                             const std::vector<GamesScreenRow>& rows) {
   Engine& engine = TheEngine();
   SceneObject* canvas = LastCanvas(engine.GetScene().Root());
-  if (!canvas) return;
+  if (!canvas) return nullptr;
   Resources& resources = engine.GetResources();
   const Atlas& atlas = resources.Get<Atlas>("Ui");
 
@@ -54,4 +54,5 @@ void ShowGamesScreen(const std::string& title, const std::string& summary,
   screen.Find("Sheet/Close")->GetComponent<Button>()->onClick.Connect(screen, [handle] {
     if (handle) handle->Destroy();
   });
+  return &screen;
 }

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+class SceneObject;
+
 struct GamesScreenRow {
   std::string title;
   std::string detail;
@@ -12,6 +14,6 @@ struct GamesScreenRow {
   bool isDone = false;
 };
 
-// Nothing when the scene has no canvas.
-void ShowGamesScreen(const std::string& title, const std::string& summary,
-                     const std::vector<GamesScreenRow>& rows);
+// Null when the scene has no canvas. The screen's close button destroys it.
+SceneObject* ShowGamesScreen(const std::string& title, const std::string& summary,
+                             const std::vector<GamesScreenRow>& rows);

@@ -9,6 +9,7 @@
 #include "engine/io/crypto.h"
 #include "engine/io/data_error.h"
 #include "engine/io/files.h"
+#include "engine/scene/scene_object.h"
 #include "host/services/games_screen.h"
 
 namespace {
@@ -111,7 +112,8 @@ void LocalGames::ShowAchievements() {
                       .isDone = isUnlocked});
     }
     const auto unlocked = std::ranges::count_if(rows, &GamesScreenRow::isDone);
-    ShowGamesScreen("Achievements", fmt::format("{} of {} unlocked", unlocked, rows.size()), rows);
+    m_screen = ShowGamesScreen("Achievements",
+                               fmt::format("{} of {} unlocked", unlocked, rows.size()), rows);
   });
 }
 
@@ -128,7 +130,7 @@ void LocalGames::ShowLeaderboards() {
            .detail = hasScore ? fmt::format("Your best: {}", best->second) : "No score yet",
            .isDone = hasScore});
     }
-    ShowGamesScreen("Leaderboards", "Your best on each board", rows);
+    m_screen = ShowGamesScreen("Leaderboards", "Your best on each board", rows);
   });
 }
 
@@ -152,6 +154,13 @@ void LocalGames::ReportScore(const std::string& id, int64_t score, Done done) {
     SaveProfile();
     return GamesStatus::Success;
   });
+}
+
+bool LocalGames::CloseScreen() {
+  if (!m_screen) return false;
+  m_screen->Destroy();
+  m_screen = nullptr;
+  return true;
 }
 
 std::string LocalGames::SavedGamePath(const std::string& name) const {

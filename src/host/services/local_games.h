@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/base/action.h"
+#include "engine/base/handle.h"
 #include "engine/io/fields.h"
 #include "engine/services/games_service.h"
 
@@ -35,6 +36,8 @@ struct GamesProfile {
   std::map<std::string, int64_t> bestScores;
 };
 
+class SceneObject;
+
 enum class GamesOperation { SignIn, Report, Open, Read, Commit };
 
 class LocalGames : public GamesService {
@@ -57,6 +60,9 @@ class LocalGames : public GamesService {
   void ReadSavedGame(const std::string& name, Read done) override;
   void CommitSavedGame(const std::string& name, std::string bytes,
                        const SavedGameMetadata& metadata, Done done) override;
+
+  // Closes the screen that is shown, as the back key does. False when none is.
+  bool CloseScreen();
 
   const GamesSettings& Catalogue() const { return m_settings; }
   const GamesProfile& Profile() const { return m_profile; }
@@ -82,4 +88,5 @@ class LocalGames : public GamesService {
   GamesProfile m_profile;
   std::vector<std::string> m_openedGames;
   std::vector<Action> m_answers;
+  Handle<SceneObject> m_screen;
 };

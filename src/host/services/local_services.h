@@ -11,6 +11,8 @@ struct LocalServices {
     notifications.Tick();
     games.Tick();
   }
+  // The services' own screens take the back key before the game. False when none did.
+  bool TakeBackKey() { return games.CloseScreen(); }
   Services Interfaces() { return {.notifications = notifications, .games = games}; }
 
   LocalNotifications notifications;

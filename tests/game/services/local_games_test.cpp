@@ -1,6 +1,8 @@
 #include "engine/io/files.h"
 #include "engine/io/settings.h"
 #include "engine/text/text.h"
+#include "game/core/game_manager.h"
+#include "game/ui/windows/window_manager.h"
 #include "support/game_test.h"
 #include "support/shell.h"
 
@@ -95,6 +97,26 @@ TEST_F(LocalGamesTest, TheAchievementsScreenListsThemAllUntilItIsClosed) {
   finger->Tap(*screen.Find("Sheet/Close"));
   StepSeconds(0.5f);
   EXPECT_EQ(canvas.Children().size(), before);
+}
+
+TEST_F(LocalGamesTest, TheBackKeyClosesTheScreenBeforeTheGameHearsIt) {
+  Launch();
+  GameManager::Instance->SetGameState(GAMESTATE::WorldMap);
+  WindowManager::Instance->CloseAll();
+  Answer([&](auto done) { Games().SignIn(done); });
+  Games().ShowLeaderboards();
+  SceneObject& canvas = At("Canvas");
+  const size_t before = canvas.Children().size();
+  Step();
+  ASSERT_EQ(canvas.Children().size(), before + 1);
+
+  PressBack();
+  StepSeconds(0.5f);
+  EXPECT_EQ(canvas.Children().size(), before);
+  EXPECT_FALSE(WindowManager::Instance->IsActive(WindowIds::game_quit_window));
+  PressBack();
+  StepSeconds(0.5f);
+  EXPECT_TRUE(WindowManager::Instance->IsActive(WindowIds::game_quit_window));
 }
 
 }  // namespace
