@@ -112,8 +112,7 @@ void LocalGames::ShowAchievements() {
                       .isDone = isUnlocked});
     }
     const auto unlocked = std::ranges::count_if(rows, &GamesScreenRow::isDone);
-    m_screen = ShowGamesScreen("Achievements",
-                               fmt::format("{} of {} unlocked", unlocked, rows.size()), rows);
+    ReplaceScreen("Achievements", fmt::format("{} of {} unlocked", unlocked, rows.size()), rows);
   });
 }
 
@@ -130,7 +129,7 @@ void LocalGames::ShowLeaderboards() {
            .detail = hasScore ? fmt::format("Your best: {}", best->second) : "No score yet",
            .isDone = hasScore});
     }
-    m_screen = ShowGamesScreen("Leaderboards", "Your best on each board", rows);
+    ReplaceScreen("Leaderboards", "Your best on each board", rows);
   });
 }
 
@@ -154,6 +153,12 @@ void LocalGames::ReportScore(const std::string& id, int64_t score, Done done) {
     SaveProfile();
     return GamesStatus::Success;
   });
+}
+
+void LocalGames::ReplaceScreen(const std::string& title, const std::string& summary,
+                               const std::vector<GamesScreenRow>& rows) {
+  CloseScreen();
+  m_screen = ShowGamesScreen(title, summary, rows);
 }
 
 bool LocalGames::CloseScreen() {

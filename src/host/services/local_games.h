@@ -13,6 +13,7 @@
 #include "engine/base/handle.h"
 #include "engine/io/fields.h"
 #include "engine/services/games_service.h"
+#include "host/services/games_screen.h"
 
 // The settings' section "games".
 struct GamesSettings {
@@ -82,6 +83,8 @@ class LocalGames : public GamesService {
   // The same, on the next tick.
   void Answer(GamesOperation operation, Done done, const std::function<GamesStatus()>& work);
   void SaveProfile() const;
+  void ReplaceScreen(const std::string& title, const std::string& summary,
+                     const std::vector<GamesScreenRow>& rows);
 
   GamesSettings m_settings;
   std::string m_folder;
