@@ -55,6 +55,7 @@ void LocalGames::Configure(const GamesSettings& settings, const std::string& fol
   m_settings = settings;
   m_folder = folder;
   m_profile = {};
+  m_openedGames.clear();
   if (m_folder.empty()) return;
   const std::string path = m_folder + "/" + std::string(kProfileFile);
   try {
