@@ -30,6 +30,7 @@
 #include "game/panels/plain_panels.h"
 #include "game/services/ad_manager.h"
 #include "game/services/firebase_manager.h"
+#include "game/services/gcic_manager.h"
 #include "game/services/gpgs_manager.h"
 #include "game/ui/hud/combo_text.h"
 #include "game/ui/hud/goal_item.h"
@@ -92,7 +93,7 @@ void AddGameComponents(ComponentTypes& types) {
   types.Add<CreatorEmptyPanel, CreatorPanel, FoodArvPanel>();
   types.Add<AbilityManager, EffectManager>();
   types.Add<MissionWindow, RewardBox>();
-  types.Add<AdManager, FirebaseManager, GPGS_Manager>();
+  types.Add<AdManager, FirebaseManager, GPGS_Manager, GCIC_Manager>();
   types.Add<Loading, TutorialManager, UI_Main>();
   types.Add<ComboText, GoalItem, MissionItem, UIBlock, UI_ThreeMatch>();
   types.Add<MapRoadside, MenuManager, StageItem, StageItemLine, StageItemManager>();

@@ -248,6 +248,27 @@ void BonusTime(HeadlessGame& game) {
   Display().m_MatchPause->SetActive(true);
 }
 
+// The games service's own screen, with some of its list done.
+Arrangement GamesScreen(bool isAchievements) {
+  constexpr int kUnlocked = 7;
+  constexpr double kPartly = 40;
+  constexpr int64_t kBestScore = 48250;
+  return [isAchievements](HeadlessGame& game) {
+    Map(game);
+    LocalGames& games = game.host.services.games;
+    games.SignIn(nullptr);
+    game.Step();
+    int count = 0;
+    for (const auto& [id, title] : games.Catalogue().achievements) {
+      games.ReportProgress(id, count++ < kUnlocked ? 100 : kPartly, nullptr);
+      if (count > kUnlocked) break;
+    }
+    games.ReportScore(games.Catalogue().leaderboards.begin()->first, kBestScore, nullptr);
+    game.Step();
+    isAchievements ? games.ShowAchievements() : games.ShowLeaderboards();
+  };
+}
+
 // For a window that needs no more than opening.
 Shot Over(const Arrangement& screen, std::string name, WindowIds window) {
   return {std::move(name), window, [screen, window](HeadlessGame& game) {
@@ -309,5 +330,7 @@ std::vector<Shot> ScreensAndWindows() {
       Over(Map, "consent", consent_window),
       Over(Map, "games_service", game_center_window),
       Over(Map, "rate", rate_window),
+      {"games_achievements", none, GamesScreen(true)},
+      {"games_leaderboards", none, GamesScreen(false)},
   };
 }

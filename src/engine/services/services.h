@@ -3,6 +3,7 @@
 
 class Analytics;
 class Attribution;
+class GamesService;
 class Notifications;
 class AppStore;
 
@@ -11,4 +12,5 @@ struct Services {
   Analytics& analytics;
   Attribution& attribution;
   AppStore& store;
+  GamesService& games;
 };

@@ -43,6 +43,8 @@ DesktopHost::DesktopHost(Resources& resources, Vec2i windowSize, std::string dat
   std::filesystem::create_directories(m_dataFolder, ignored);
   m_services.SetDataFolder(m_dataFolder);
   m_services.store.showReviewPrompt = [this] { ShowReviewPrompt(); };
+  const auto games = resources.Shared<Settings>().Section<GamesSettings>("games");
+  m_services.games.Configure(games, LocalGames::FolderIn(games, m_dataFolder));
 }
 
 void DesktopHost::Run(Engine& engine) {
@@ -89,7 +91,9 @@ void DesktopHost::WaitInBackground(Engine& engine) {
 void DesktopHost::TakeEvents(Engine& engine) {
   for (SDL_Event event; SDL_PollEvent(&event);) {
     const bool wasInForeground = !IsInBackground();
-    if (wasInForeground) ForwardInput(event, m_window, engine.GetInput());
+    if (wasInForeground && !IsBackKeyForServices(event)) {
+      ForwardInput(event, m_window, engine.GetInput());
+    }
     switch (event.type) {
       // SDL makes this of SIGINT and SIGTERM too.
       case SDL_QUIT: engine.Quit(); break;
@@ -99,6 +103,12 @@ void DesktopHost::TakeEvents(Engine& engine) {
     }
     if (wasInForeground && IsInBackground()) engine.GetInput().Push(FocusLost{});
   }
+}
+
+bool DesktopHost::IsBackKeyForServices(const SDL_Event& event) {
+  const bool isBackKey = event.type == SDL_KEYDOWN && (event.key.keysym.sym == SDLK_ESCAPE ||
+                                                       event.key.keysym.sym == SDLK_AC_BACK);
+  return isBackKey && m_services.TakeBackKey();
 }
 
 void DesktopHost::OnWindowEvent(const SDL_WindowEvent& event) {

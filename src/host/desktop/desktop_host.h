@@ -14,6 +14,7 @@
 
 class Engine;
 struct SDL_WindowEvent;
+union SDL_Event;
 
 class DesktopHost : public Host {
  public:
@@ -45,6 +46,8 @@ class DesktopHost : public Host {
   void WaitInBackground(Engine& engine);
   void TakeEvents(Engine& engine);
   void OnWindowEvent(const SDL_WindowEvent& event);
+  // Closes a service's screen, if one is shown.
+  bool IsBackKeyForServices(const SDL_Event& event);
   void Draw(const Engine& engine);
   void ShowDueNotifications();
   void ShowReviewPrompt();

@@ -5,6 +5,7 @@
 #include "engine/services/services.h"
 #include "host/services/event_file.h"
 #include "host/services/local_analytics.h"
+#include "host/services/local_games.h"
 #include "host/services/local_notifications.h"
 #include "host/services/local_store.h"
 
@@ -19,12 +20,16 @@ struct LocalServices {
     notifications.Tick();
     eventFile.Flush();
     store.Tick();
+    games.Tick();
   }
+  // The services' own screens take the back key before the game. False when none did.
+  bool TakeBackKey() { return games.CloseScreen(); }
   Services Interfaces() {
     return {.notifications = notifications,
             .analytics = analytics,
             .attribution = attribution,
-            .store = store};
+            .store = store,
+            .games = games};
   }
 
   LocalNotifications notifications;
@@ -32,4 +37,5 @@ struct LocalServices {
   LocalAnalytics analytics{eventFile};
   LocalAttribution attribution{eventFile};
   LocalStore store;
+  LocalGames games;
 };
