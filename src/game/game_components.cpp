@@ -20,6 +20,8 @@
 #include "game/effects/particle_shadow.h"
 #include "game/effects/rainbow_convert_effect.h"
 #include "game/effects/sign_effect.h"
+#include "game/effects/skeleton_clone.h"
+#include "game/effects/spine_ani_play.h"
 #include "game/effects/twin_line_effect.h"
 #include "game/items/blocker_items.h"
 #include "game/items/ghost_item.h"
@@ -89,7 +91,7 @@ void AddGameComponents(ComponentTypes& types) {
   types.Add<CreatorEmptyPanel, CreatorPanel, FoodArvPanel>();
   types.Add<AbilityManager, EffectManager>();
   types.Add<GhostEffect, ItemEffect, ParticleManager, ParticleShadow, RainbowConvertEffect>();
-  types.Add<SignEffect, TwinLineEffect>();
+  types.Add<SignEffect, SkeletonClone, SkeletonCloneRenderer, SpineAniPlay, TwinLineEffect>();
   types.Add<MissionWindow, RewardBox>();
   types.Add<AdManager, FirebaseManager, GPGS_Manager>();
   types.Add<Loading, TutorialManager, UI_Main>();

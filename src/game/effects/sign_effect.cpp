@@ -2,6 +2,7 @@
 
 #include "engine/scene/scene_fields.h"
 #include "game/core/object_pool.h"
+#include "game/effects/skeleton_clone.h"
 #include "game/items/item.h"
 
 namespace {
@@ -25,14 +26,31 @@ void SignEffect::Play(SpriteRenderer& render, float time, float size) {
   Object().SetLocalScale(size);
   Object().SetLocalRotation(0);
 
-  if (m_Sr) {
+  skeletonAnimation = marked.GetComponentInChildren<Skeleton>();
+  if (skeletonAnimation) {
+    FlashSkeleton(*skeletonAnimation);
+  } else if (m_Sr) {
     m_Sr->Object().SetActive(true);
     ShowSprite(render);
     tween::Kill(*m_Sr);
     m_Sr->color = kDark;
-    tweener = tween::Tint(*m_Sr, kWhite, kFlashTime).SetLoops(kEndlessLoops, LoopType::Yoyo);
+    tween::Tint(*m_Sr, kWhite, kFlashTime).SetLoops(kEndlessLoops, LoopType::Yoyo);
   }
   CallAfter(time, [this] { ReStore(); });
+}
+
+void SignEffect::FlashSkeleton(Skeleton& skeleton) {
+  if (m_Sr) {
+    m_Sr->sprite = nullptr;
+    m_Sr->Object().SetActive(false);
+  }
+  skeletonClone = &Object().GetOrAddComponent<SkeletonClone>();
+  skeletonClone->Initialize(&skeleton, /*isPosSync=*/true);
+  skeletonClone->SetMatColor(kDark);
+  tweener.Kill();
+  tweener = tween::Value(*this, 0, 1, kFlashTime, [this](float light) {
+              if (skeletonClone) skeletonClone->SetMatColor(glm::mix(kDark, kWhite, light));
+            }).SetLoops(kEndlessLoops, LoopType::Yoyo);
 }
 
 void SignEffect::Play(Item& item, float time, float size) {
@@ -43,12 +61,15 @@ void SignEffect::Play(Item& item, float time, float size) {
 void SignEffect::ReStore() {
   if (m_Sr) tween::Kill(*m_Sr);
   tweener.Kill();
+  tweener = {};
   m_Item = nullptr;
+  skeletonAnimation = nullptr;
+  if (skeletonClone) skeletonClone->Cleanup();
   if (ObjectPool::Instance) ObjectPool::Instance->Restore(Object());
 }
 
 void SignEffect::OnUpdate() {
-  if (!m_Item || !m_Sr || !m_Item->m_SpriteRender) return;
+  if (!m_Item || !m_Sr || !m_Item->m_SpriteRender || skeletonAnimation) return;
   if (m_Item->m_SpriteRender->sprite != m_Sr->sprite) ShowSprite(*m_Item->m_SpriteRender);
 }
 

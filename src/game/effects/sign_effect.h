@@ -1,12 +1,15 @@
-// Marks a piece before an ability fires: a copy of its sprite that flashes between black and white
-// in front of it, following the piece and any change of its look.
+// Marks a piece before an ability fires: a copy of its sprite that flashes between dark and light
+// in front of it, following the piece and any change of its look. A piece drawn by a skeleton
+// flashes a clone of the skeleton instead.
 #pragma once
 
+#include "engine/animation/skeleton.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/component.h"
 #include "engine/tween/tween.h"
 
 class Item;
+class SkeletonClone;
 
 class SignEffect : public Component {
  public:
@@ -22,6 +25,9 @@ class SignEffect : public Component {
  private:
   void OnUpdate() override;
   void ShowSprite(const SpriteRenderer& render);
+  void FlashSkeleton(Skeleton& skeleton);
 
+  Handle<Skeleton> skeletonAnimation;
+  Handle<SkeletonClone> skeletonClone;
   Tween tweener;
 };
