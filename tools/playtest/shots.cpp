@@ -191,8 +191,8 @@ Arrangement WithEffects(bool obstacles) {
     if (TwinLineEffect* line = fx.GetTwinLineEffect())
       line->LineXEffect(cell(), ColorType::YELLOW, 1);
     if (TwinLineEffect* line = fx.GetTwinLineEffect()) line->LineCEffect(cell(), ColorType::RED, 1);
-    Board* from = match.GetBoard(0, 8);
-    Board* to = match.GetBoard(8, 0);
+    Board* from = match.GetBoard(2, 2);
+    Board* to = match.GetBoard(6, 5);
     if (RainbowConvertEffect* bolt = fx.GetRainbowConvertEffect(); bolt && from && to) {
       bolt->SetInfo(from->Object(), to->Object(), 1, 0.8f, EffectOptions::Play_WorldModule, [] {});
     }

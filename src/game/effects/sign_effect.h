@@ -23,10 +23,15 @@ class SignEffect : public Component {
   Handle<Item> m_Item;
 
  private:
+  void OnDisable() override;
   void OnUpdate() override;
+  void OnLateUpdate() override;
+  void Follow();
   void ShowSprite(const SpriteRenderer& render);
   void FlashSkeleton(Skeleton& skeleton);
 
+  Handle<SceneObject> m_marked;
+  float m_size = 1;
   Handle<Skeleton> skeletonAnimation;
   Handle<SkeletonClone> skeletonClone;
   Tween tweener;

@@ -3,7 +3,7 @@
 #include "engine/scene/scene_object.h"
 
 void SkeletonCloneRenderer::Draw(DrawList& list) const {
-  if (source) source->DrawPose(list, Object().LocalToWorld(), color);
+  if (source && source->IsLive()) source->DrawPose(list, Object().LocalToWorld(), color);
 }
 
 void SkeletonClone::Initialize(Skeleton* _skeletonRenderer, bool isPosSync) {

@@ -41,6 +41,10 @@ void TwinLineEffect::OnCreate() {
   ActiveLineObjectAll(false);
 }
 
+void TwinLineEffect::OnDisable() {
+  tween::Kill(*this);
+}
+
 void TwinLineEffect::LineXEffect(Vec3 pos, ColorType color, float size) {
   PlayLines(pos, color, size, {LineX});
 }
@@ -59,6 +63,10 @@ void TwinLineEffect::Restore() {
 
 void TwinLineEffect::PlayLines(Vec3 pos, ColorType color, float size,
                                std::initializer_list<int> lines) {
+  // An instance taken back early may still show its last streaks.
+  tween::Kill(*this);
+  ActiveTrailAll(false);
+  ActiveLineObjectAll(false);
   Reset({pos.x, pos.y, kDepth});
   if (color == ColorType::None) {
     color = static_cast<ColorType>(EffectRandom().Range(static_cast<int>(ColorType::RED),

@@ -46,6 +46,7 @@ class TwinLineEffect : public Component {
   enum { LineX, LineY, LineCL, LineCR };
 
   void OnCreate() override;
+  void OnDisable() override;
 
   void PlayLines(Vec3 pos, ColorType color, float size, std::initializer_list<int> lines);
   LineObject* GetLineObject(int idx);
