@@ -176,7 +176,7 @@ Arrangement WithEffects(bool obstacles) {
     }
     for (const ColorType color : {ColorType::RED, ColorType::BLUE}) fx.PieceEffect(cell(), color);
     fx.BombEffect(cell(), ColorType::GREEN, 1);
-    fx.BombBigEffect(cell(), {Color(1, 0.5f, 0.3f, 1), Color(0.4f, 0.7f, 1, 1)});
+    fx.BombBigEffect(cell(), {ColorType::ORANGE, ColorType::BLUE});
     for (const auto play :
          {&EffectManager::SmokeEffect, &EffectManager::ItemChangeEffect,
           &EffectManager::BonusItemChangeEffect, &EffectManager::BigBrustEffect,

@@ -18,6 +18,12 @@ constexpr int kWarmDefaultEffects = 20;
 // Particles play in front of the pieces.
 constexpr float kInFront = -2;
 
+// White for a piece without a colour.
+Color PieceColor(ColorType color) {
+  const ItemManager* items = ItemManager::Instance;
+  return IsRealColor(color) && items ? items->GetColor(color) : kWhite;
+}
+
 }  // namespace
 
 void EffectManager::Describe(Fields& field) {
@@ -106,16 +112,19 @@ void EffectManager::BombEffect(Vec3 pos) {
 void EffectManager::BombEffect(Vec3 pos, ColorType color, float size) {
   auto* effect = Lend<ParticleManager>(PF_BombEffect);
   if (!effect) return;
-  const bool hasColor = color != ColorType::None && ItemManager::Instance;
-  effect->Play(pos, hasColor ? ItemManager::Instance->GetColor(color) : kWhite, size, kInFront);
+  effect->Play(pos, PieceColor(color), size, kInFront);
 }
 
 void EffectManager::BombBigEffect(Vec3 pos) {
   IndexedPlay(PF_BombBigEffect, pos, 0);
 }
 
-void EffectManager::BombBigEffect(Vec3 pos, const std::vector<Color>& colors) {
-  if (auto* effect = Lend<ParticleManager>(PF_BombBigEffect)) effect->Play(pos, colors, kInFront);
+void EffectManager::BombBigEffect(Vec3 pos, const std::vector<ColorType>& colors) {
+  auto* effect = Lend<ParticleManager>(PF_BombBigEffect);
+  if (!effect) return;
+  std::vector<Color> tints;
+  for (const ColorType color : colors) tints.push_back(PieceColor(color));
+  effect->Play(pos, tints, kInFront);
 }
 
 void EffectManager::SpiralEffect(Vec3 pos) {

@@ -25,7 +25,7 @@ class EffectManager : public Component {
  public:
   static inline Handle<EffectManager> Instance;
 
-  // Unplayed: the caller plays it.
+  // Unplayed: the caller plays it. A mystery piece plays its ring, a key its shine.
   ItemEffect* GetDefaultEffect();
   TwinLineEffect* GetTwinLineEffect();
   RainbowConvertEffect* GetRainbowConvertEffect();
@@ -35,7 +35,8 @@ class EffectManager : public Component {
   void BombEffect(Vec3 pos);
   void BombEffect(Vec3 pos, ColorType color, float size);
   void BombBigEffect(Vec3 pos);
-  void BombBigEffect(Vec3 pos, const std::vector<Color>& colors);
+  // In the pieces' colours, taken in turn by the systems.
+  void BombBigEffect(Vec3 pos, const std::vector<ColorType>& colors);
   void SpiralEffect(Vec3 pos);
   void DonutEffect(Vec3 pos);
   void TimeBombEffect(Vec3 pos, int index);
