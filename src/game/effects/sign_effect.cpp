@@ -20,10 +20,11 @@ void SignEffect::Describe(Fields& field) {
 
 void SignEffect::Play(SpriteRenderer& render, float time, float size) {
   SceneObject& marked = render.Object();
-  m_marked = &marked;
-  m_size = size;
+  Object().SetParent(marked, Keep::WorldPlacement);
+  const Vec3 pos = marked.Position();
+  Object().SetPosition({pos.x, pos.y, pos.z - kTowardViewer});
+  Object().SetLocalScale(size);
   Object().SetLocalRotation(0);
-  Follow();
 
   skeletonAnimation = marked.GetComponentInChildren<Skeleton>();
   if (skeletonAnimation) {
@@ -62,7 +63,6 @@ void SignEffect::ReStore() {
   tweener.Kill();
   tweener = {};
   m_Item = nullptr;
-  m_marked = nullptr;
   skeletonAnimation = nullptr;
   if (skeletonClone) skeletonClone->Cleanup();
   if (ObjectPool::Instance) ObjectPool::Instance->Restore(Object());
@@ -71,24 +71,6 @@ void SignEffect::ReStore() {
 void SignEffect::OnDisable() {
   if (m_Sr) tween::Kill(*m_Sr);
   tweener.Kill();
-}
-
-void SignEffect::OnLateUpdate() {
-  Follow();
-}
-
-// The flash stays under the board rather than under the piece, so that it keeps its own time when
-// the piece is taken back first; a piece that has gone shows no flash for the rest of that time.
-void SignEffect::Follow() {
-  const bool isShown = m_marked && m_marked->IsActive();
-  if (m_Sr) m_Sr->SetEnabled(isShown);
-  if (skeletonClone && skeletonClone->CloneRenderer()) {
-    skeletonClone->CloneRenderer()->SetEnabled(isShown);
-  }
-  if (!isShown) return;
-  const Vec3 pos = m_marked->Position();
-  Object().SetPosition({pos.x, pos.y, pos.z - kTowardViewer});
-  Object().SetLocalScale(m_size * m_marked->LocalScale());
 }
 
 void SignEffect::OnUpdate() {

@@ -25,13 +25,9 @@ class SignEffect : public Component {
  private:
   void OnDisable() override;
   void OnUpdate() override;
-  void OnLateUpdate() override;
-  void Follow();
   void ShowSprite(const SpriteRenderer& render);
   void FlashSkeleton(Skeleton& skeleton);
 
-  Handle<SceneObject> m_marked;
-  float m_size = 1;
   Handle<Skeleton> skeletonAnimation;
   Handle<SkeletonClone> skeletonClone;
   Tween tweener;

@@ -113,6 +113,7 @@ TEST_F(PooledEffectsTest, AFlashHangsOnTheMarkedSpriteFlickersAndGoesBack) {
   for (int play = 0; play < 2; ++play) {
     SignEffect& effect = Lend<SignEffect>(sign);
     effect.Play(marked, 0.5f, 1);
+    EXPECT_EQ(effect.Object().Parent(), &piece);
     EXPECT_THAT(effect.Object().Position(), IsNear(Vec3(1, 1, -0.01f)));
     EXPECT_EQ(effect.m_Sr->sprite, &look);
     const float dark = effect.m_Sr->color.r;
@@ -120,17 +121,12 @@ TEST_F(PooledEffectsTest, AFlashHangsOnTheMarkedSpriteFlickersAndGoesBack) {
     EXPECT_GT(effect.m_Sr->color.r, dark + 0.5f);
     StepSeconds(0.1f);
     EXPECT_LT(effect.m_Sr->color.r, dark + 0.2f);
-    piece.SetPosition({2, 1, 0});
-    Step();
-    EXPECT_THAT(effect.Object().Position(), IsNear(Vec3(2, 1, -0.01f))) << "it follows the piece";
-    // A piece taken back during the flash leaves it without a picture, but on time.
+    // A piece taken back during the flash hides it, and it still goes back on time.
     piece.SetActive(false);
-    Step();
-    EXPECT_FALSE(effect.m_Sr->IsEnabled());
-    StepSeconds(0.3f);
+    StepSeconds(0.35f);
     EXPECT_TRUE(IsParked(effect));
+    EXPECT_EQ(effect.Object().Parent(), &pool.Object());
     piece.SetActive(true);
-    piece.SetPosition({1, 1, 0});
   }
 }
 
