@@ -14,6 +14,15 @@
 #include "game/core/time_manager.h"
 #include "game/data/table_data_manager.h"
 #include "game/effects/effect_manager.h"
+#include "game/effects/ghost_effect.h"
+#include "game/effects/item_effect.h"
+#include "game/effects/particle_manager.h"
+#include "game/effects/particle_shadow.h"
+#include "game/effects/rainbow_convert_effect.h"
+#include "game/effects/sign_effect.h"
+#include "game/effects/skeleton_clone.h"
+#include "game/effects/spine_ani_play.h"
+#include "game/effects/twin_line_effect.h"
 #include "game/items/blocker_items.h"
 #include "game/items/ghost_item.h"
 #include "game/items/item_eye_ani.h"
@@ -30,6 +39,7 @@
 #include "game/panels/plain_panels.h"
 #include "game/services/ad_manager.h"
 #include "game/services/firebase_manager.h"
+#include "game/services/gcic_manager.h"
 #include "game/services/gpgs_manager.h"
 #include "game/ui/hud/combo_text.h"
 #include "game/ui/hud/goal_item.h"
@@ -91,8 +101,10 @@ void AddGameComponents(ComponentTypes& types) {
   types.Add<PanelManager, DefaultPanel, EmptyPanel, FixedPanel>();
   types.Add<CreatorEmptyPanel, CreatorPanel, FoodArvPanel>();
   types.Add<AbilityManager, EffectManager>();
+  types.Add<GhostEffect, ItemEffect, ParticleManager, ParticleShadow, RainbowConvertEffect>();
+  types.Add<SignEffect, SkeletonClone, SkeletonCloneRenderer, SpineAniPlay, TwinLineEffect>();
   types.Add<MissionWindow, RewardBox>();
-  types.Add<AdManager, FirebaseManager, GPGS_Manager>();
+  types.Add<AdManager, FirebaseManager, GPGS_Manager, GCIC_Manager>();
   types.Add<Loading, TutorialManager, UI_Main>();
   types.Add<ComboText, GoalItem, MissionItem, UIBlock, UI_ThreeMatch>();
   types.Add<MapRoadside, MenuManager, StageItem, StageItemLine, StageItemManager>();

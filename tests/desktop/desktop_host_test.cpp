@@ -8,7 +8,9 @@
 
 #include <fmt/core.h>
 
+#include "engine/base/log.h"
 #include "engine/input/input.h"
+#include "engine/io/settings.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
 #include "support/engine_test.h"
@@ -115,6 +117,23 @@ TEST(DesktopHostTest, TheGameHearsWhatTheUserDoesToTheRealWindow) {
     std::raise(SIGTERM);
   });
   host.Run(engine);
+}
+
+TEST(DesktopHostTest, ASettingDecidesTheNetworkAndOtherLinksThanWebAndMailAreRefused) {
+  const VirtualDisplay display;
+  const ScratchFolder dataFolder;
+  for (const bool reachable : {true, false}) {
+    Resources resources(DataFolder());
+    resources.Shared<Settings>().Override(
+        fmt::format(R"({{"network": {{"reachable": {}}}}})", reachable), "test settings");
+    DesktopHost host(resources, {320, 568}, dataFolder.Path());
+    EXPECT_EQ(host.IsNetworkReachable(), reachable);
+
+    const Log::Capture log;
+    host.OpenUrl("file:///etc/passwd");
+    EXPECT_THAT(log.Lines(),
+                testing::ElementsAre(R"(warning: refused to open "file:///etc/passwd")"));
+  }
 }
 
 }  // namespace

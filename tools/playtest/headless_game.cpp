@@ -1,6 +1,7 @@
 #include "playtest/headless_game.h"
 
 #include "engine/input/input.h"
+#include "engine/io/settings.h"
 #include "engine/scene/scene.h"
 #include "game/abilities/ability_manager.h"
 #include "game/board/board.h"
@@ -9,6 +10,10 @@
 #include "game/game_components.h"
 #include "game/match/match_manager.h"
 #include "game/ui/windows/window_manager.h"
+
+HeadlessGame::HeadlessGame(Resources& content) : m_content(content) {
+  host.services.games.Configure(content.Shared<Settings>().Section<GamesSettings>("games"), "");
+}
 
 void HeadlessGame::Start() {
   engine.emplace(host, m_content, seed);
@@ -44,6 +49,7 @@ void HeadlessGame::StepUntil(const std::function<bool()>& condition) {
 }
 
 void HeadlessGame::PressBack() {
+  if (host.services.TakeBackKey()) return Step();
   engine->GetInput().Push(KeyChanged{Key::Back, true});
   engine->GetInput().Push(KeyChanged{Key::Back, false});
   Step();

@@ -19,7 +19,8 @@ class HeadlessGame {
   // Nothing that a sound game does takes longer.
   static constexpr float kPatienceSeconds = 120;
 
-  explicit HeadlessGame(Resources& content) : m_content(content) {}
+  // The games service knows the content's achievements and leaderboards, and keeps no files.
+  explicit HeadlessGame(Resources& content);
 
   // Starts the game at its splash, quitting the running one first.
   void Start();

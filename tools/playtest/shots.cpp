@@ -7,6 +7,10 @@
 #include "game/data/local_text.h"
 #include "game/data/stage.h"
 #include "game/data/table_data_manager.h"
+#include "game/effects/effect_manager.h"
+#include "game/effects/item_effect.h"
+#include "game/effects/rainbow_convert_effect.h"
+#include "game/effects/twin_line_effect.h"
 #include "game/match/match_manager.h"
 #include "game/match/mission_manager.h"
 #include "game/ui/hud/ui_three_match.h"
@@ -236,6 +240,61 @@ void SpecialPair(HeadlessGame& game) {
   game.StepUntil([&match] { return !match.isSwitching; });
 }
 
+// Every effect of the board at once, over the cells of a stage in play, in reading order.
+Arrangement WithEffects(bool obstacles) {
+  return [obstacles](HeadlessGame& game) {
+    InPlay(game);
+    EffectManager& fx = *EffectManager::Instance;
+    MatchManager& match = *MatchManager::Instance;
+    int next = 0;
+    const auto cell = [&match, &next] {
+      constexpr int kColumns = 4;
+      constexpr int kSpacing = 2;
+      const int index = next++;
+      Board* board =
+          match.GetBoard(1 + index % kColumns * kSpacing, 1 + index / kColumns * kSpacing);
+      return board ? board->GetBoardPos() : Vec3(0);
+    };
+    if (obstacles) {
+      for (const auto play : {&EffectManager::WaferEffect, &EffectManager::BreadEffect,
+                              &EffectManager::LollyCageEffect, &EffectManager::IceCageEffect,
+                              &EffectManager::IceCreamEffect, &EffectManager::CakeEffect,
+                              &EffectManager::CrackerEffect, &EffectManager::BottleEffect,
+                              &EffectManager::ChameleonEffect, &EffectManager::S_TreeEffect,
+                              &EffectManager::SteleHideEffect, &EffectManager::JellyBearEffect}) {
+        (fx.*play)(cell(), 2);
+      }
+      for (const auto play : {&EffectManager::JamEffect, &EffectManager::JewelTreeEffect,
+                              &EffectManager::SpiralEffect, &EffectManager::DonutEffect}) {
+        (fx.*play)(cell());
+      }
+      return;
+    }
+    for (const ColorType color : {ColorType::RED, ColorType::BLUE}) fx.PieceEffect(cell(), color);
+    fx.BombEffect(cell(), ColorType::GREEN, 1);
+    fx.BombBigEffect(cell(), {ColorType::ORANGE, ColorType::BLUE});
+    for (const auto play :
+         {&EffectManager::SmokeEffect, &EffectManager::ItemChangeEffect,
+          &EffectManager::BonusItemChangeEffect, &EffectManager::BigBrustEffect,
+          &EffectManager::RainbowBrustEffect, &EffectManager::RainbowBigBrustEffect,
+          &EffectManager::ItemSpecialEffect}) {
+      (fx.*play)(cell());
+    }
+    fx.TimeBombEffect(cell(), 4);
+    if (ItemEffect* burst = fx.GetDefaultEffect()) {
+      burst->Play(cell(), ItemEffectType::Ring | ItemEffectType::Shine, ColorType::PURPLE, 1);
+    }
+    if (TwinLineEffect* line = fx.GetTwinLineEffect())
+      line->LineXEffect(cell(), ColorType::YELLOW, 1);
+    if (TwinLineEffect* line = fx.GetTwinLineEffect()) line->LineCEffect(cell(), ColorType::RED, 1);
+    Board* from = match.GetBoard(2, 2);
+    Board* to = match.GetBoard(6, 5);
+    if (RainbowConvertEffect* bolt = fx.GetRainbowConvertEffect(); bolt && from && to) {
+      bolt->SetInfo(from->Object(), to->Object(), 1, 0.8f, EffectOptions::Play_WorldModule, [] {});
+    }
+  };
+}
+
 void StageClear(HeadlessGame& game) {
   InPlay(game);
   MatchManager::Instance->StartRoutine(Display().StageClearEvent());
@@ -246,6 +305,27 @@ void BonusTime(HeadlessGame& game) {
   InPlay(game);
   Display().SetBonusTime();
   Display().m_MatchPause->SetActive(true);
+}
+
+// The games service's own screen, with some of its list done.
+Arrangement GamesScreen(bool isAchievements) {
+  constexpr int kUnlocked = 7;
+  constexpr double kPartly = 40;
+  constexpr int64_t kBestScore = 48250;
+  return [isAchievements](HeadlessGame& game) {
+    Map(game);
+    LocalGames& games = game.host.services.games;
+    games.SignIn(nullptr);
+    game.Step();
+    int count = 0;
+    for (const auto& [id, title] : games.Catalogue().achievements) {
+      games.ReportProgress(id, count++ < kUnlocked ? 100 : kPartly, nullptr);
+      if (count > kUnlocked) break;
+    }
+    games.ReportScore(games.Catalogue().leaderboards.begin()->first, kBestScore, nullptr);
+    game.Step();
+    isAchievements ? games.ShowAchievements() : games.ShowLeaderboards();
+  };
 }
 
 // For a window that needs no more than opening.
@@ -295,6 +375,9 @@ std::vector<Shot> ScreensAndWindows() {
       {"stage_shuffle", none, InPlayWith(&UI_ThreeMatch::SetShuffling), 0.4f},
       {"stage_bonus", none, BonusTime, 0.4f},
       {"stage_clear", none, StageClear, 0.8f},
+      {"effects_start", none, WithEffects(false), 0.1f},
+      {"effects_middle", none, WithEffects(false), 0.3f},
+      {"obstacle_effects", none, WithEffects(true), 0.15f},
       Over(Map, "agreement", agreement_window),
       Over(Map, "quit", game_quit_window),
       {"notice", notice_window, Notice},
@@ -309,5 +392,7 @@ std::vector<Shot> ScreensAndWindows() {
       Over(Map, "consent", consent_window),
       Over(Map, "games_service", game_center_window),
       Over(Map, "rate", rate_window),
+      {"games_achievements", none, GamesScreen(true)},
+      {"games_leaderboards", none, GamesScreen(false)},
   };
 }

@@ -6,6 +6,7 @@
 #include "game/board/board.h"
 #include "game/core/sound_manager.h"
 #include "game/effects/effect_manager.h"
+#include "game/effects/twin_line_effect.h"
 #include "game/items/item.h"
 #include "game/items/item_manager.h"
 #include "game/match/match_manager.h"
@@ -66,8 +67,8 @@ constexpr BandWalks kCrossBand{{
     {BOTTOMLEFT, BOTTOMLEFT, false},
 }};
 
-Color TintOf(const Item* piece) {
-  return ItemManager::Instance->GetColor(piece ? piece->m_Color : ColorType::None);
+ColorType ColorOf(const Item* piece) {
+  return piece ? piece->m_Color : ColorType::None;
 }
 
 void Flash(EffectManager& effects, const Item* piece) {
@@ -97,17 +98,16 @@ void AbilityManager::Ability_Bomb(Board& board, Item& item, int range, bool effe
 
 Routine AbilityManager::Co_Ability_Bomb(Board* board, Handle<Item> item, int range, bool effect,
                                         Action complete) {
-  const ColorType color = item ? item->m_Color : ColorType::None;
-  const Color tint = TintOf(item.Get());
+  const ColorType color = ColorOf(item.Get());
   const Vec3 position = board->GetBoardPos();
   if (effect) {
     Flash(*m_EffectMgr, item.Get());
     co_await Seconds(kFuseTime);
-    m_EffectMgr->BombEffect(position, tint, 1);
+    m_EffectMgr->BombEffect(position, color, 1);
     co_await Seconds(kFuseTime);
     m_EffectMgr->PieceEffect(position, color);
   } else {
-    m_EffectMgr->BombEffect(position, tint, 1);
+    m_EffectMgr->BombEffect(position, color, 1);
   }
 
   Shake(kBombShake);
@@ -183,7 +183,7 @@ Routine AbilityManager::Co_Ability_BombBomb(int range, Action complete) {
   co_await Seconds(kFuseTime);
 
   const auto pieceOf = [](const Board* cell) { return cell ? cell->m_item.Get() : nullptr; };
-  if (B) m_EffectMgr->BombBigEffect(B->GetBoardPos(), {TintOf(pieceOf(A)), TintOf(pieceOf(B))});
+  if (B) m_EffectMgr->BombBigEffect(B->GetBoardPos(), {ColorOf(pieceOf(A)), ColorOf(pieceOf(B))});
   co_await Seconds(kFuseTime);
 
   Shake(kBigBombShake);

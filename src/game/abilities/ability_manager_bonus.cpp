@@ -7,7 +7,7 @@
 #include "game/board/board_directions.h"
 #include "game/core/sound_manager.h"
 #include "game/effects/effect_manager.h"
-#include "game/items/item_manager.h"
+#include "game/effects/twin_line_effect.h"
 #include "game/match/match_manager.h"
 #include "game/panels/cake_panel.h"
 
@@ -61,8 +61,7 @@ void AbilityManager::Ability_BonusBomb(Board& board, int /*range*/, Action compl
 Routine AbilityManager::Co_Ability_BonusBomb(Board& board, Action complete) {
   constexpr float kFuseTime = 0.3f;
   constexpr float kShakePower = 0.03f;
-  const Color tint = ItemManager::Instance->GetColor(ColorOf(board));
-  EffectManager::Instance->BombEffect(board.GetBoardPos(), tint, kBonusEffectSize);
+  EffectManager::Instance->BombEffect(board.GetBoardPos(), ColorOf(board), kBonusEffectSize);
   co_await Seconds(kFuseTime);
 
   Shake(kShakePower);

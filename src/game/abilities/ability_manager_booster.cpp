@@ -6,6 +6,7 @@
 #include "game/board/board.h"
 #include "game/core/sound_manager.h"
 #include "game/effects/effect_manager.h"
+#include "game/effects/rainbow_convert_effect.h"
 #include "game/match/match_manager.h"
 #include "game/panels/ring_panel.h"
 

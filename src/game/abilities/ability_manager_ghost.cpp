@@ -7,6 +7,8 @@
 #include "game/board/board.h"
 #include "game/core/sound_manager.h"
 #include "game/effects/effect_manager.h"
+#include "game/effects/ghost_effect.h"
+#include "game/items/ghost_item.h"
 #include "game/match/match_manager.h"
 
 namespace {
@@ -86,10 +88,11 @@ Routine AbilityManager::Co_Ability_Ghost(Board& board, Action complete, bool isc
     target->IsItemBrusting = true;
     targets.push_back(target);
     GhostEffect* flight = EffectManager::Instance->GetGhostEffect();
-    if (flight && ghost) {
+    auto* ghostPiece = dynamic_cast<GhostItem*>(ghost.Get());
+    if (flight && ghostPiece) {
       SceneObject& to = target->m_item->Object();
       const float distance = glm::distance(ghost->Object().Position(), to.Position());
-      flight->SetInfo(ghost->Object(), to, distance,
+      flight->SetInfo(*ghostPiece, to, distance,
                       kLastFlightTime + kFlightGap * static_cast<float>(flightsLeft));
     }
     SoundManager::Instance().PlayEffect("ghost_sound");

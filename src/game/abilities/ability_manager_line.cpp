@@ -4,6 +4,7 @@
 #include "game/board/board.h"
 #include "game/core/sound_manager.h"
 #include "game/effects/effect_manager.h"
+#include "game/effects/twin_line_effect.h"
 #include "game/items/item.h"
 
 namespace {

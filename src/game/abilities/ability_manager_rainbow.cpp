@@ -11,6 +11,7 @@
 #include "game/board/board.h"
 #include "game/core/sound_manager.h"
 #include "game/effects/effect_manager.h"
+#include "game/effects/rainbow_convert_effect.h"
 #include "game/items/special_items.h"
 #include "game/match/match_manager.h"
 
@@ -231,11 +232,13 @@ Routine AbilityManager::Co_Ability_RainBowChangeItem(Board& board, ItemType type
   ShuffleList(targets);
   const auto groups =
       SplitGroups(targets, static_cast<float>(targets.size()) * kGroupsPerTarget, kMaxGroups);
-  RoutineHandle lastChain;
+  // Every chain, not just the last, may still be on its way: a piece that bursts before its bolt
+  // arrives would never change.
+  std::vector<RoutineHandle> chains;
   for (const Boards& group : groups) {
-    lastChain = StartRoutine(RainbowChangeEffectVisit(group, fireCell, type));
+    chains.push_back(StartRoutine(RainbowChangeEffectVisit(group, fireCell, type)));
   }
-  while (lastChain.IsRunning()) co_await NextFrame();
+  while (std::ranges::any_of(chains, &RoutineHandle::IsRunning)) co_await NextFrame();
   co_await Seconds(kSettleTime);
 
   if (partner) {

@@ -40,8 +40,19 @@ class GameManager : public Component {
   // The device's language, if the game starts in it, and otherwise English.
   static std::string_view LanguageCode();
 
-  void GPGS_AchivenmentCompare(Achivenment /*type*/, int /*value*/) {}
-  void GPGS_LeaderBoardUpdate(LeaderBoard /*type*/, int /*value*/) {}
+  // Signed out, these report nothing and count nothing.
+  void GPGS_LeaderBoardUpdate(LeaderBoard type, int value);
+  // Unlocks every achievement of the series whose threshold the value reaches.
+  void GPGS_AchivenmentCompare(Achivenment type, int value);
+  // Unlocks the next achievement of the series, and counts on past its end.
+  void GPGS_AchivementUpdate(Achivenment type);
+
+  // The hidden mode for the game's makers, switched on by marker folders in the download folder.
+  static bool SandBoxMode();
+  // In that mode, with the second marker: every stage open with three stars, and plenty to spend.
+  bool ModeCheck();
+  // In that mode, with the third marker: test advertisements.
+  static bool AdTest();
 
   void Describe(Fields& field) override;
 

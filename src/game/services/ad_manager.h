@@ -28,6 +28,8 @@ class AdManager : public Component {
   // The bottom banner stays away from a player who has bought that.
   void Banner_Bottom_Show() {}
   void Banner_Bottom_Hide() {}
+  // Both banners, for a player who has bought the game free of advertisements.
+  void BannerDestory() {}
 
   AdMob_Manager adMob;
 

@@ -1,6 +1,7 @@
 #include "host/desktop/desktop_host.h"
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <thread>
 
@@ -16,15 +17,34 @@
 #include "host/desktop/desktop_input.h"
 #include "host/desktop/machine.h"
 #include "host/desktop/tick_pacer.h"
+#include "host/services/links.h"
+
+namespace {
+
+// The settings' section "network".
+struct NetworkSettings {
+  void Describe(Fields& field) { field("reachable", reachable); }
+
+  std::optional<bool> reachable;
+};
+
+}  // namespace
 
 DesktopHost::DesktopHost(Resources& resources, Vec2i windowSize, std::string dataFolder)
     : m_timeServer(resources.Shared<Settings>().Section<TimeServer>("timeServer")),
+      m_notices(SystemInfo().productName),
+      m_forcedReachability(
+          resources.Shared<Settings>().Section<NetworkSettings>("network").reachable),
       m_window(SystemInfo().productName, windowSize),
       m_audio(resources, OpenAlDevice::Output::Speakers),
       m_dataFolder(std::move(dataFolder)),
       m_preferences(m_dataFolder + "/preferences.db") {
   std::error_code ignored;  // The game plays without the folder, and says so when it cannot save.
   std::filesystem::create_directories(m_dataFolder, ignored);
+  m_services.SetDataFolder(m_dataFolder);
+  m_services.store.showReviewPrompt = [this] { ShowReviewPrompt(); };
+  const auto games = resources.Shared<Settings>().Section<GamesSettings>("games");
+  m_services.games.Configure(games, LocalGames::FolderIn(games, m_dataFolder));
 }
 
 void DesktopHost::Run(Engine& engine) {
@@ -43,6 +63,7 @@ void DesktopHost::PlayInForeground(Engine& engine) {
       engine.Tick();
     }
     m_audio.Update();
+    ShowDueNotifications();
     Draw(engine);
 
     std::this_thread::sleep_until(pacer.TimeOfTicks(m_ticksPerFrame));
@@ -60,6 +81,7 @@ void DesktopHost::WaitInBackground(Engine& engine) {
     SDL_WaitEventTimeout(nullptr, kLongestWaitMilliseconds);
     TakeEvents(engine);
     if (engine.WantsToQuit()) return;
+    ShowDueNotifications();
     if (m_isPictureStale && !m_isMinimised) Draw(engine);
   }
   m_audio.SetPaused(false);
@@ -69,7 +91,9 @@ void DesktopHost::WaitInBackground(Engine& engine) {
 void DesktopHost::TakeEvents(Engine& engine) {
   for (SDL_Event event; SDL_PollEvent(&event);) {
     const bool wasInForeground = !IsInBackground();
-    if (wasInForeground) ForwardInput(event, m_window, engine.GetInput());
+    if (wasInForeground && !IsBackKeyForServices(event)) {
+      ForwardInput(event, m_window, engine.GetInput());
+    }
     switch (event.type) {
       // SDL makes this of SIGINT and SIGTERM too.
       case SDL_QUIT: engine.Quit(); break;
@@ -79,6 +103,12 @@ void DesktopHost::TakeEvents(Engine& engine) {
     }
     if (wasInForeground && IsInBackground()) engine.GetInput().Push(FocusLost{});
   }
+}
+
+bool DesktopHost::IsBackKeyForServices(const SDL_Event& event) {
+  const bool isBackKey = event.type == SDL_KEYDOWN && (event.key.keysym.sym == SDLK_ESCAPE ||
+                                                       event.key.keysym.sym == SDLK_AC_BACK);
+  return isBackKey && m_services.TakeBackKey();
 }
 
 void DesktopHost::OnWindowEvent(const SDL_WindowEvent& event) {
@@ -126,7 +156,7 @@ std::string DesktopHost::SystemLanguage() const {
 }
 
 bool DesktopHost::IsNetworkReachable() const {
-  return Machine::HasNetwork();
+  return m_forcedReachability.value_or(Machine::HasNetwork());
 }
 
 SystemInfo DesktopHost::Info() const {
@@ -135,8 +165,45 @@ SystemInfo DesktopHost::Info() const {
           .graphicsVersion = m_window.GraphicsVersion()};
 }
 
+// SDL starts the desktop's opener with the address as its one argument; no shell reads it.
 void DesktopHost::OpenUrl(const std::string& url) {
-  if (SDL_OpenURL(url.c_str()) != 0) {
-    Log::Warning(fmt::format("cannot open {} ({})", url, SDL_GetError()));
+  const auto link = OpenableLink(url);
+  if (!link) return Log::Warning(fmt::format("refused to open \"{}\"", url));
+  if (SDL_OpenURL(link->c_str()) != 0) {
+    Log::Warning(fmt::format("cannot open {} ({})", *link, SDL_GetError()));
   }
+}
+
+void DesktopHost::ShowDueNotifications() {
+  constexpr auto kCheckInterval = std::chrono::seconds(1);
+  const auto now = std::chrono::steady_clock::now();
+  if (now - m_lastNoticeCheck < kCheckInterval) return;
+  m_lastNoticeCheck = now;
+
+  const auto wallClock = std::chrono::floor<std::chrono::seconds>(UtcNow()) + UtcOffset();
+  const auto due =
+      m_services.notifications.TakeDue(std::chrono::local_seconds(wallClock.time_since_epoch()));
+  for (const Notification& notification : due) {
+    const auto channel = m_services.notifications.FindChannel(notification.channelId);
+    if (channel) m_notices.Show(notification, *channel);
+  }
+}
+
+// Stands in for the store's own: it waits for the answer, as that one does.
+void DesktopHost::ShowReviewPrompt() {
+  constexpr int kRate = 1;
+  const std::array<SDL_MessageBoxButtonData, 2> buttons = {{
+      {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, "Not now"},
+      {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, kRate, "Rate 5 stars"},
+  }};
+  const std::string title = "Rate " + SystemInfo().productName;
+  const SDL_MessageBoxData prompt{.flags = SDL_MESSAGEBOX_INFORMATION,
+                                  .window = nullptr,
+                                  .title = title.c_str(),
+                                  .message = "Enjoying the game? Tell others what you think of it.",
+                                  .numbuttons = static_cast<int>(buttons.size()),
+                                  .buttons = buttons.data(),
+                                  .colorScheme = nullptr};
+  int answer = 0;
+  if (SDL_ShowMessageBox(&prompt, &answer) == 0 && answer == kRate) Log::Info("rated 5 stars");
 }

@@ -6,6 +6,7 @@
 #include "engine/host.h"
 #include "engine/io/preference_file.h"
 #include "engine/render/draw_list.h"
+#include "host/desktop/desktop_notices.h"
 #include "host/desktop/desktop_window.h"
 #include "host/desktop/openal_device.h"
 #include "host/desktop/sntp.h"
@@ -13,6 +14,7 @@
 
 class Engine;
 struct SDL_WindowEvent;
+union SDL_Event;
 
 class DesktopHost : public Host {
  public:
@@ -44,10 +46,18 @@ class DesktopHost : public Host {
   void WaitInBackground(Engine& engine);
   void TakeEvents(Engine& engine);
   void OnWindowEvent(const SDL_WindowEvent& event);
+  // Closes a service's screen, if one is shown.
+  bool IsBackKeyForServices(const SDL_Event& event);
   void Draw(const Engine& engine);
+  void ShowDueNotifications();
+  void ShowReviewPrompt();
 
   TimeServer m_timeServer;
   LocalServices m_services;
+  DesktopNotices m_notices;
+  std::chrono::steady_clock::time_point m_lastNoticeCheck;
+  // The setting "network", when it overrides the machine's answer.
+  std::optional<bool> m_forcedReachability;
   DesktopWindow m_window;
   OpenAlDevice m_audio;
   std::string m_dataFolder;

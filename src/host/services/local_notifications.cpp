@@ -29,3 +29,13 @@ void LocalNotifications::Schedule(const Notification& notification) {
     m_scheduled.push_back(notification);
   }
 }
+
+std::vector<Notification> LocalNotifications::TakeDue(std::chrono::local_seconds now) {
+  std::vector<Notification> due;
+  std::erase_if(m_scheduled, [&](const Notification& each) {
+    if (each.fireTime > now) return false;
+    due.push_back(each);
+    return true;
+  });
+  return due;
+}

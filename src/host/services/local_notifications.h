@@ -1,5 +1,6 @@
 // Notifications for a machine that has no such service of its own. The first request for the
-// permission is answered a tick later; channels and schedule are kept in memory.
+// permission is answered a tick later; channels and schedule are kept in memory. A host that can
+// show a notification takes the due ones.
 #pragma once
 
 #include <map>
@@ -20,6 +21,8 @@ class LocalNotifications : public Notifications {
   void CancelAll() override { m_scheduled.clear(); }
 
   const std::vector<Notification>& Scheduled() const { return m_scheduled; }
+  // Takes from the schedule those whose time has come, for the host to show.
+  std::vector<Notification> TakeDue(std::chrono::local_seconds now);
 
   // What the player says when asked.
   NotificationPermission answer = NotificationPermission::Allowed;

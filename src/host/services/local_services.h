@@ -3,11 +3,39 @@
 #pragma once
 
 #include "engine/services/services.h"
+#include "host/services/event_file.h"
+#include "host/services/local_analytics.h"
+#include "host/services/local_games.h"
 #include "host/services/local_notifications.h"
+#include "host/services/local_store.h"
 
 struct LocalServices {
-  void Tick() { notifications.Tick(); }
-  Services Interfaces() { return {notifications}; }
+  static constexpr const char* kEventFileName = "events.jsonl";
+  static constexpr const char* kUpdateFileName = "update.json";
+
+  // Where the services keep their files; none when empty.
+  void SetDataFolder(const std::string& folder);
+
+  void Tick() {
+    notifications.Tick();
+    eventFile.Flush();
+    store.Tick();
+    games.Tick();
+  }
+  // The services' own screens take the back key before the game. False when none did.
+  bool TakeBackKey() { return games.CloseScreen(); }
+  Services Interfaces() {
+    return {.notifications = notifications,
+            .analytics = analytics,
+            .attribution = attribution,
+            .store = store,
+            .games = games};
+  }
 
   LocalNotifications notifications;
+  EventFile eventFile;
+  LocalAnalytics analytics{eventFile};
+  LocalAttribution attribution{eventFile};
+  LocalStore store;
+  LocalGames games;
 };

@@ -160,24 +160,15 @@ const AbilityCase kCases[] = {
      {4, 4},
      2.6f,
      kYellow},
-    {"RainbowWithALineInTheCorner",
-     {{{0, 0}, "rainbow"}, {{1, 0}, "Y-"}},
+    {"RainbowWithAPlainPieceInTheCorner",
+     {{{0, 0}, "rainbow"}},
      [](Board& at) {
-       SetSwap({0, 0}, {1, 0});
-       Abilities().Ability_RainbowLine(at, Nothing);
+       SetSwap({1, 0}, {0, 0});
+       Abilities().Ability_RainbowNormal(at, Nothing);
      },
      {0, 0},
-     1.1f,
-     // The partner goes after the shrink, and the new lines burst after that.
-     R"(. . . . . x . . .
-        . . . x . . . x .
-        . x . . . x . . .
-        . . . x . . . x .
-        . x . . . x . . .
-        . . . x . . . x .
-        . x . . . x . . .
-        . . . x . . . x .
-        . x . . . x . . .)"},
+     2.6f,
+     kYellow},
 };
 
 class AbilityTableTest : public AbilityWatchTest,

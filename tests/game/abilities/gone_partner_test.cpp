@@ -41,17 +41,34 @@ INSTANTIATE_TEST_SUITE_P(, GonePartnerTest, testing::ValuesIn(kGoneCases),
 TEST_F(AbilityWatchTest, TheChangeTurnsThePartnersColourIntoLinesButNotThePartner) {
   PlayBoard({{{4, 4}, "rainbow"}, {{5, 4}, "Y|"}});
   SetSwap({5, 4}, {4, 4});
+  std::array<ItemType, MatchDefine::CellCount> turnedInto;
+  turnedInto.fill(ItemType::Normal);
+  const Handle<Item> partner = Cell(5, 4).m_item;
+  bool isPartnerKept = true;
   Abilities().Ability_RainbowLine(Cell(4, 4), [] {});
-  StepSeconds(0.45f);
+  StepUntil([&] {
+    for (const Board* cell : Match().m_ListBoard) {
+      if (cell->m_item && cell->m_item->m_ItemType != ItemType::Normal && !cell->IsItemBrusting) {
+        turnedInto[cell->Index()] = cell->m_item->m_ItemType;
+      }
+    }
+    isPartnerKept = isPartnerKept && (!Cell(5, 4).m_item || Cell(5, 4).m_item == partner);
+    return !Match().SpecialEffect;
+  });
+
   for (const Board* cell : Match().m_ListBoard) {
-    if (cell == &Cell(5, 4) || ColorAt(cell->X, cell->Y) != 'Y') continue;
-    ASSERT_TRUE(cell->m_item);
-    EXPECT_TRUE(cell->Holds(ItemType::Line_X) || cell->Holds(ItemType::Line_Y))
-        << cell->X << "," << cell->Y;
+    if (cell == &Cell(4, 4) || cell == &Cell(5, 4)) continue;
+    const ItemType kind = turnedInto[cell->Index()];
+    if (ColorAt(cell->X, cell->Y) == 'Y') {
+      EXPECT_TRUE(kind == ItemType::Line_X || kind == ItemType::Line_Y)
+          << cell->X << "," << cell->Y;
+    } else {
+      EXPECT_EQ(kind, ItemType::Normal) << cell->X << "," << cell->Y;
+    }
   }
-  EXPECT_TRUE(Cell(5, 4).Holds(ItemType::Line_Y));
-  StepSeconds(1);
-  EXPECT_FALSE(Cell(5, 4).Holds(ItemType::Line_Y));
+  EXPECT_TRUE(isPartnerKept);
+  Settle();
+  EXPECT_FALSE(Cell(5, 4).Holds(ItemType::Line_Y) && Cell(5, 4).m_item == partner);
 }
 
 }  // namespace

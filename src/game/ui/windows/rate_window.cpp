@@ -43,8 +43,7 @@ void RateWindow::RecordAnswer() {
 // The review belongs to the review manager: a routine of this window would end with it.
 void RateWindow::moveToRate() {
   RecordAnswer();
-  AppReviewManager& review = AppReviewManager::Instance();
-  review.StartRoutine(review.LaunchReviewFlow());
+  AppReviewManager::Instance().RequestReview();
   Close();
 }
 

@@ -13,6 +13,7 @@
 #include "game/ui/windows/game_info_window.h"
 #include "game/ui/windows/one_button_window.h"
 #include "game/ui/windows/window_manager.h"
+#include "host/services/local_games.h"
 #include "support/game_test.h"
 
 namespace {
@@ -209,16 +210,21 @@ TEST_F(MessageWindowTest, EitherAnswerToTheRatePromptIsKept) {
   }
 }
 
-TEST_F(MessageWindowTest, WithoutASignInTheGamesServiceWindowAsksForOneAndRemembersTheScreen) {
-  GPGS_Manager& service = *GPGS_Manager::Instance;
+TEST_F(MessageWindowTest, WithoutASignInTheGamesServiceWindowSignsInAndThenShowsTheScreen) {
+  LocalGames& service = host.services.games;
+  ASSERT_FALSE(service.IsSignedIn());
   Windows().Open(game_center_window);
   StepSeconds(0.5f);
   EXPECT_FALSE(Part(game_center_window, "Panel/SignOut").IsActiveSelf());
   Tap(game_center_window, "Panel/Achievements");
-  EXPECT_TRUE(service.IsAchivementOpen);
-  EXPECT_FALSE(service.IsLeadBoardOpen);
+  EXPECT_TRUE(service.IsSignedIn());
+  EXPECT_THAT(service.shownScreens, testing::ElementsAre(LocalGames::Screen::Achievements));
+  EXPECT_FALSE(GPGS_Manager::Instance->IsAchivementOpen);
+
+  ASSERT_TRUE(service.CloseScreen());
   Tap(game_center_window, "Panel/Leaderboards");
-  EXPECT_TRUE(service.IsLeadBoardOpen);
+  EXPECT_THAT(service.shownScreens, testing::ElementsAre(LocalGames::Screen::Achievements,
+                                                         LocalGames::Screen::Leaderboards));
 }
 
 TEST_F(MessageWindowTest, TheConsentQuestionTakesNoBackKeyAndLeavingQuits) {
