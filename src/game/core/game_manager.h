@@ -43,6 +43,9 @@ class GameManager : public Component {
   void GPGS_AchivenmentCompare(Achivenment /*type*/, int /*value*/) {}
   void GPGS_LeaderBoardUpdate(LeaderBoard /*type*/, int /*value*/) {}
 
+  // In the makers' hidden mode: test advertisements.
+  static bool AdTest();
+
   void Describe(Fields& field) override;
 
   Handle<Camera> m_uguiCamera;

@@ -27,6 +27,13 @@ class FirebaseManager : public Component {
   void LogDayCounter(int /*day*/, int /*stage*/) {}
   void LogEvent_UseGold(int /*stage*/, std::string_view /*where*/, int /*gold*/) {}
   void LogEvent_AdLocation(int /*stage*/, std::string_view /*placement*/) {}
+  void Log_Retention_inter_ad() {}
+  void Log_Retention_reward_ad() {}
+  void LogEvent_Consent_UI_Request() {}
+  void LogEvent_Consent_UI_Yes() {}
+  // What an advertisement earned, for attribution.
+  void Log_AdRevenue(std::string_view /*source*/, std::string_view /*currency*/, double /*amount*/,
+                     std::string_view /*network*/) {}
   // A stage of -1 for a screen outside the stages.
   void LogScreen(std::string_view /*screen*/, int /*stage*/) {}
 

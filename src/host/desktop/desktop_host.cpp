@@ -25,6 +25,9 @@ DesktopHost::DesktopHost(Resources& resources, Vec2i windowSize, std::string dat
       m_preferences(m_dataFolder + "/preferences.db") {
   std::error_code ignored;  // The game plays without the folder, and says so when it cannot save.
   std::filesystem::create_directories(m_dataFolder, ignored);
+  m_services.consent.store = &m_preferences;
+  m_services.consent.isFormAvailable =
+      resources.Shared<Settings>().Section<LocalConsent::Settings>("consent").formAvailable;
 }
 
 void DesktopHost::Run(Engine& engine) {

@@ -3,11 +3,19 @@
 #pragma once
 
 #include "engine/services/services.h"
+#include "host/services/local_ads.h"
+#include "host/services/local_consent.h"
 #include "host/services/local_notifications.h"
 
 struct LocalServices {
-  void Tick() { notifications.Tick(); }
-  Services Interfaces() { return {notifications}; }
+  void Tick() {
+    notifications.Tick();
+    ads.Tick();
+    consent.Tick();
+  }
+  Services Interfaces() { return {.notifications = notifications, .ads = ads, .consent = consent}; }
 
   LocalNotifications notifications;
+  LocalAds ads;
+  LocalConsent consent;
 };

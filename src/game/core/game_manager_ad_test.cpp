@@ -1,0 +1,5 @@
+#include "game/core/game_manager.h"
+
+bool GameManager::AdTest() {
+  return false;
+}
