@@ -54,6 +54,26 @@ TEST_F(AdManagerTest, OfflineNothingStartsAndEveryTestIsFalse) {
   EXPECT_EQ(closes, 1);
 }
 
+TEST_F(AdManagerTest, TheStartUpReachesTheGameWhateverTheServiceDoes) {
+  const struct {
+    const char* name;
+    std::function<void(LocalAds&)> script;
+  } cases[] = {
+      {"never starts", [](LocalAds& ads) { ads.stallsStart = true; }},
+      {"never loads", [](LocalAds& ads) { ads.stallsLoads = true; }},
+      {"fails every load", [](LocalAds& ads) { ads.loadError = "no fill"; }},
+  };
+  host.isNetworkReachable = true;
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.name);
+    Service() = LocalAds();
+    each.script(Service());
+    Launch();
+    StepSeconds(1);
+    EXPECT_FALSE(Ads().IsAdRewardedReady());
+  }
+}
+
 TEST_F(AdManagerTest, ARewardComesOnceAndOnlyWhenTheCountdownHasRunOut) {
   LaunchOnline();
   EXPECT_EQ(WatchRewarded(LocalAds::kCountdownSeconds - 1), 0);
