@@ -28,7 +28,9 @@
 #include "game/match/mission_manager.h"
 #include "game/panels/panel_manager.h"
 #include "game/panels/plain_panels.h"
+#include "game/services/ad_card_view.h"
 #include "game/services/ad_manager.h"
+#include "game/services/consent_form_view.h"
 #include "game/services/firebase_manager.h"
 #include "game/services/gpgs_manager.h"
 #include "game/ui/hud/combo_text.h"
@@ -87,7 +89,7 @@ void AddGameComponents(ComponentTypes& types) {
   types.Add<CreatorEmptyPanel, CreatorPanel, FoodArvPanel>();
   types.Add<AbilityManager, EffectManager>();
   types.Add<MissionWindow, RewardBox>();
-  types.Add<AdManager, FirebaseManager, GPGS_Manager>();
+  types.Add<AdCardView, AdManager, ConsentFormView, FirebaseManager, GPGS_Manager>();
   types.Add<Loading, TutorialManager, UI_Main>();
   types.Add<ComboText, GoalItem, MissionItem, UIBlock, UI_ThreeMatch>();
   types.Add<MapRoadside, MenuManager, StageItem, StageItemLine, StageItemManager>();

@@ -48,6 +48,15 @@ struct AdInspection {
   AdLoadState state = AdLoadState::None;
 };
 
+// An ad that the service leaves the game to draw.
+struct AdCard {
+  AdKind kind{};
+  std::string text;
+  bool isTest = false;
+  // Of a full-screen ad's countdown.
+  float secondsLeft = 0;
+};
+
 class Ads {
  public:
   virtual ~Ads() = default;
@@ -71,4 +80,9 @@ class Ads {
   virtual AdResponse ResponseOf(AdKind kind) const = 0;
 
   virtual std::vector<AdInspection> Inspect() const = 0;
+
+  // For a service that draws nothing itself: what is on screen, and the close button of the
+  // full-screen ad. One that draws its own has none.
+  virtual std::vector<AdCard> Cards() const { return {}; }
+  virtual void CloseFullScreen() {}
 };

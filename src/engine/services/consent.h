@@ -30,4 +30,9 @@ class ConsentService {
   virtual void ShowPrivacyOptionsForm(Answer answer) = 0;
   // Consent was obtained, or is not needed here.
   virtual bool CanRequestAds() const = 0;
+
+  // For a service that draws nothing itself: whether its form is up, and the player's answer on
+  // it. One that draws its own has none.
+  virtual bool IsFormShowing() const { return false; }
+  virtual void Choose(bool /*consents*/) {}
 };

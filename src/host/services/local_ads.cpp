@@ -109,11 +109,7 @@ void LocalAds::Show(AdKind kind) {
   m_ticksLeft = static_cast<int>(kCountdownSeconds) * Clock::kTicksPerSecond;
 }
 
-float LocalAds::SecondsLeft() const {
-  return m_fullScreen ? static_cast<float>(m_ticksLeft) / Clock::kTicksPerSecond : 0;
-}
-
-void LocalAds::Close() {
+void LocalAds::CloseFullScreen() {
   if (!m_fullScreen) return;
   const AdListener listener = SlotOf(*m_fullScreen).listener;
   m_fullScreen.reset();
@@ -135,14 +131,15 @@ std::vector<AdInspection> LocalAds::Inspect() const {
   return lines;
 }
 
-std::vector<LocalAds::Card> LocalAds::Showing() const {
+std::vector<AdCard> LocalAds::Cards() const {
   const bool isTest = std::ranges::find(m_testDevices, deviceId) != m_testDevices.end();
-  std::vector<Card> cards;
+  std::vector<AdCard> cards;
   for (int i = 0; i < kAdKindCount; ++i) {
     const auto kind = static_cast<AdKind>(i);
-    const bool isUp =
-        IsBanner(kind) ? m_slots[i].state == AdLoadState::Showing : m_fullScreen == kind;
-    if (isUp) cards.push_back({kind, m_slots[i].tip, isTest});
+    if (IsBanner(kind) ? m_slots[i].state == AdLoadState::Showing : m_fullScreen == kind) {
+      const float secondsLeft = IsBanner(kind) ? 0 : m_ticksLeft * Clock::kTickSeconds;
+      cards.push_back({kind, m_slots[i].tip, isTest, secondsLeft});
+    }
   }
   return cards;
 }

@@ -16,13 +16,6 @@ class LocalAds : public Ads {
   static constexpr float kTopBannerPixels = 100;
   static constexpr float kMediumRectanglePixels = 500;
 
-  // What is on screen.
-  struct Card {
-    AdKind kind{};
-    std::string tip;
-    bool isTest = false;
-  };
-
   void Tick();
 
   std::string DeviceId() const override { return deviceId; }
@@ -37,13 +30,11 @@ class LocalAds : public Ads {
   AdResponse ResponseOf(AdKind kind) const override;
   std::vector<AdInspection> Inspect() const override;
 
-  bool IsMuted() const { return m_isMuted; }
   // The banners that are on screen, and the full-screen card over everything.
-  std::vector<Card> Showing() const;
-  // Seconds until a full-screen card may be closed with its reward; 0 when none is up.
-  float SecondsLeft() const;
-  // The player's close button on the full-screen card.
-  void Close();
+  std::vector<AdCard> Cards() const override;
+  void CloseFullScreen() override;
+
+  bool IsMuted() const { return m_isMuted; }
 
   // This machine, as test devices name it.
   std::string deviceId = "local-device";

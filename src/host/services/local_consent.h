@@ -23,9 +23,8 @@ class LocalConsent : public ConsentService {
   void ShowPrivacyOptionsForm(Answer answer) override;
   bool CanRequestAds() const override;
 
-  bool IsFormShowing() const { return static_cast<bool>(m_formAnswer); }
-  // The player's answer on the form.
-  void Choose(bool consents);
+  bool IsFormShowing() const override { return static_cast<bool>(m_formAnswer); }
+  void Choose(bool consents) override;
 
   // Where the answers are kept.
   PreferenceStore* store = nullptr;

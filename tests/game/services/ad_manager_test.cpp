@@ -34,7 +34,7 @@ class AdManagerTest : public GameTest {
     Ads().ShowRewardedVideo("Shop", [&] { ++rewards; });
     EXPECT_TRUE(Ads().IsShowAd());
     StepSeconds(seconds);
-    Service().Close();
+    Service().CloseFullScreen();
     StepUntil([] { return !Ads().IsShowAd(); });
     Step(2);
     return rewards;
@@ -91,7 +91,7 @@ TEST_F(AdManagerTest, ASecondShowWhileOneIsUpIsDropped) {
   Ads().ShowInterstitial([&] { ++calls; });
   Ads().ShowInterstitial([&] { calls += 10; });
   Ads().ShowRewardedVideo("Shop", [&] { calls += 100; });
-  Service().Close();
+  Service().CloseFullScreen();
   StepUntil([] { return !Ads().IsShowAd(); });
   Step();
   EXPECT_EQ(calls, 1);
@@ -102,7 +102,7 @@ TEST_F(AdManagerTest, TheCallerHearsOfAnAdClosedInTheBackgroundOnlyOnceBackAndAT
   int calls = 0;
   Ads().ShowInterstitial([&] { ++calls; });
   engine->paused.Emit(true);
-  Service().Close();
+  Service().CloseFullScreen();
   StepSeconds(1);
   EXPECT_EQ(calls, 0);
   EXPECT_TRUE(Ads().IsShowAd());
@@ -121,7 +121,7 @@ TEST_F(AdManagerTest, AFailingCallbackIsLoggedAndTheAdStillLoadsAgain) {
   int ends = 0;
   AdManager::ShowInterstitialEndCall.Connect(*TimeManager::Instance, [&] { ++ends; });
   Ads().ShowInterstitial([] { throw std::runtime_error("broken window"); });
-  Service().Close();
+  Service().CloseFullScreen();
   StepUntil([] { return !Ads().IsShowAd(); });
   Step();
   EXPECT_TRUE(IsLoadedAgain(Ads().adMob.InterstitialState()));
@@ -182,10 +182,10 @@ TEST_F(AdManagerTest, BannersShowOnlyWhenLoadedAndAFailedOneLoadsAgainWhenHidden
   StepUntil([&] { return driver.TopBannerState() == AdState::Ready; });
 
   EXPECT_TRUE(Ads().Banner_Top_Show());
-  EXPECT_EQ(Service().Showing().size(), 1u);
+  EXPECT_EQ(Service().Cards().size(), 1u);
   Ads().Banner_Top_Hide();
   EXPECT_EQ(driver.TopBannerState(), AdState::Ready);
-  EXPECT_TRUE(Service().Showing().empty());
+  EXPECT_TRUE(Service().Cards().empty());
   const float screenHeight = static_cast<float>(host.screenSize.y);
   EXPECT_FLOAT_EQ(Ads().Banner_Height(), LocalAds::kTopBannerPixels * (1136 / screenHeight));
 }
@@ -201,7 +201,7 @@ TEST_F(AdManagerTest, AfterTheBannersAreDestroyedNoneComesBack) {
   StepSeconds(1);
   Ads().Banner_Top_Show();
   EXPECT_FALSE(Ads().adMob.Banner_Top_Show());
-  EXPECT_TRUE(Service().Showing().empty());
+  EXPECT_TRUE(Service().Cards().empty());
 }
 
 TEST_F(AdManagerTest, AnEmptyUnitTurnsThatKindOff) {
