@@ -1,6 +1,7 @@
 #include "game/services/ad_manager.h"
 
 #include "engine/base/log.h"
+#include "engine/text/text.h"
 #include "game/core/game_manager.h"
 #include "game/core/time_manager.h"
 #include "game/data/game_data.h"
@@ -83,6 +84,22 @@ TEST_F(AdManagerTest, ARewardComesOnceAndOnlyWhenTheCountdownHasRunOut) {
   EXPECT_EQ(WatchRewarded(LocalAds::kCountdownSeconds + 1), 1);
   StepSeconds(1);
   EXPECT_TRUE(Ads().IsAdRewardedReady());
+}
+
+TEST_F(AdManagerTest, TheCardCountsDownAndItsCloseButtonEndsIt) {
+  LaunchOnline();
+  int rewards = 0;
+  Ads().ShowRewardedVideo("Shop", [&] { ++rewards; });
+  Step();
+  const auto& countdown = *At("Canvas/Ads/Full/Panel/Countdown").GetComponent<Text>();
+  EXPECT_EQ(countdown.GetText(), "3");
+  StepSeconds(LocalAds::kCountdownSeconds);
+  EXPECT_EQ(countdown.GetText(), "");
+  finger->Tap(At("Canvas/Ads/Full/Panel/Close"));
+  StepUntil([] { return !Ads().IsShowAd(); });
+  Step();
+  EXPECT_EQ(rewards, 1);
+  EXPECT_FALSE(At("Canvas/Ads/Full").IsActive());
 }
 
 TEST_F(AdManagerTest, ASecondShowWhileOneIsUpIsDropped) {

@@ -94,6 +94,18 @@ TEST_F(ConsentTest, EachWayThroughTheFlow) {
   }
 }
 
+TEST_F(ConsentTest, ThePlayerAnswersOnTheDrawnForm) {
+  host.isNetworkReachable = true;
+  Forms().isFormAvailable = true;
+  Start();
+  ASSERT_TRUE(TryStepUntil([&] { return Forms().IsFormShowing(); }));
+  Step();
+  finger->Tap(At("Canvas/ConsentForm/Form/Panel/Agree"));
+  EXPECT_TRUE(HasLeftTheTitle());
+  EXPECT_TRUE(CMPDataAccess::CheckConsents());
+  EXPECT_FALSE(At("Canvas/ConsentForm/Form").IsActive());
+}
+
 TEST_F(ConsentTest, ARefusalKeepsTheStartUpWaitingUntilThePrivacyFormGetsConsent) {
   host.isNetworkReachable = true;
   Forms().isFormAvailable = true;
