@@ -77,7 +77,6 @@ class Ads {
   // Whether the loaded full-screen ad of that kind can be shown now.
   virtual bool CanShow(AdKind kind) const = 0;
   virtual void Show(AdKind kind) = 0;
-  virtual AdResponse ResponseOf(AdKind kind) const = 0;
 
   virtual std::vector<AdInspection> Inspect() const = 0;
 

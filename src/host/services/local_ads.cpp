@@ -118,11 +118,6 @@ void LocalAds::CloseFullScreen() {
   });
 }
 
-AdResponse LocalAds::ResponseOf(AdKind kind) const {
-  if (SlotOf(kind).state == AdLoadState::None) return {};
-  return {.hasResponse = true, .adapterClassName = "HouseCards"};
-}
-
 std::vector<AdInspection> LocalAds::Inspect() const {
   std::vector<AdInspection> lines;
   for (int i = 0; i < kAdKindCount; ++i) {

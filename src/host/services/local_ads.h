@@ -27,7 +27,6 @@ class LocalAds : public Ads {
   void SetBannerVisible(AdKind kind, bool isVisible) override;
   bool CanShow(AdKind kind) const override;
   void Show(AdKind kind) override;
-  AdResponse ResponseOf(AdKind kind) const override;
   std::vector<AdInspection> Inspect() const override;
 
   // The banners that are on screen, and the full-screen card over everything.
