@@ -37,7 +37,9 @@
 #include "game/match/mission_manager.h"
 #include "game/panels/panel_manager.h"
 #include "game/panels/plain_panels.h"
+#include "game/services/ad_card_view.h"
 #include "game/services/ad_manager.h"
+#include "game/services/consent_form_view.h"
 #include "game/services/firebase_manager.h"
 #include "game/services/gcic_manager.h"
 #include "game/services/gpgs_manager.h"
@@ -104,7 +106,8 @@ void AddGameComponents(ComponentTypes& types) {
   types.Add<GhostEffect, ItemEffect, ParticleManager, ParticleShadow, RainbowConvertEffect>();
   types.Add<SignEffect, SkeletonClone, SkeletonCloneRenderer, SpineAniPlay, TwinLineEffect>();
   types.Add<MissionWindow, RewardBox>();
-  types.Add<AdManager, FirebaseManager, GPGS_Manager, GCIC_Manager>();
+  types.Add<AdCardView, AdManager, ConsentFormView>();
+  types.Add<FirebaseManager, GPGS_Manager, GCIC_Manager>();
   types.Add<Loading, TutorialManager, UI_Main>();
   types.Add<ComboText, GoalItem, MissionItem, UIBlock, UI_ThreeMatch>();
   types.Add<MapRoadside, MenuManager, StageItem, StageItemLine, StageItemManager>();

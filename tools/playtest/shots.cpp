@@ -13,6 +13,7 @@
 #include "game/effects/twin_line_effect.h"
 #include "game/match/match_manager.h"
 #include "game/match/mission_manager.h"
+#include "game/services/ad_manager.h"
 #include "game/ui/hud/ui_three_match.h"
 #include "game/ui/loading.h"
 #include "game/ui/map/menu_manager.h"
@@ -328,6 +329,35 @@ Arrangement GamesScreen(bool isAchievements) {
   };
 }
 
+// Online, with every kind of house card loaded.
+void AdsLoaded(HeadlessGame& game) {
+  game.host.isNetworkReachable = true;
+  InPlay(game);
+  game.StepUntil([] {
+    const AdManager& ads = *AdManager::Instance;
+    return ads.IsAdRewardedReady() && ads.IsBannerTopReady() && ads.IsBannerBottomReady();
+  });
+}
+
+void AdBanner(HeadlessGame& game) {
+  AdsLoaded(game);
+  AdManager::Instance->Banner_Top_Show();
+}
+
+// A second into its countdown.
+void AdRewarded(HeadlessGame& game) {
+  AdsLoaded(game);
+  AdManager::Instance->ShowRewardedVideo("Shop", [] {});
+}
+
+// The service's own form, at a first launch.
+void ConsentForm(HeadlessGame& game) {
+  game.host.isNetworkReachable = true;
+  game.host.services.consent.isFormAvailable = true;
+  game.Start();
+  game.StepUntil([&] { return game.host.services.consent.IsFormShowing(); });
+}
+
 // For a window that needs no more than opening.
 Shot Over(const Arrangement& screen, std::string name, WindowIds window) {
   return {std::move(name), window, [screen, window](HeadlessGame& game) {
@@ -394,5 +424,8 @@ std::vector<Shot> ScreensAndWindows() {
       Over(Map, "rate", rate_window),
       {"games_achievements", none, GamesScreen(true)},
       {"games_leaderboards", none, GamesScreen(false)},
+      {"ad_banner", none, AdBanner, 0.2f},
+      {"ad_rewarded", none, AdRewarded, 1},
+      {"consent_form", none, ConsentForm, 0.2f},
   };
 }

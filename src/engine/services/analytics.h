@@ -45,6 +45,8 @@ struct AdRevenue {
   std::string source;
   std::string currencyCode;
   double amount = 0;
+  // The mediation adapter that served the ad; empty when it is not known.
+  std::string networkName;
 };
 
 class Attribution {

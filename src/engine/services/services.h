@@ -4,6 +4,8 @@
 class Analytics;
 class Attribution;
 class GamesService;
+class Ads;
+class ConsentService;
 class Notifications;
 class AppStore;
 
@@ -13,4 +15,6 @@ struct Services {
   Attribution& attribution;
   AppStore& store;
   GamesService& games;
+  Ads& ads;
+  ConsentService& consent;
 };

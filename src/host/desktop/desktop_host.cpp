@@ -45,6 +45,9 @@ DesktopHost::DesktopHost(Resources& resources, Vec2i windowSize, std::string dat
   m_services.store.showReviewPrompt = [this] { ShowReviewPrompt(); };
   const auto games = resources.Shared<Settings>().Section<GamesSettings>("games");
   m_services.games.Configure(games, LocalGames::FolderIn(games, m_dataFolder));
+  m_services.consent.store = &m_preferences;
+  m_services.consent.isFormAvailable =
+      resources.Shared<Settings>().Section<LocalConsent::Settings>("consent").formAvailable;
 }
 
 void DesktopHost::Run(Engine& engine) {

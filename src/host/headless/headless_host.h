@@ -23,7 +23,10 @@ class HeadlessHost : public Host {
   AudioDevice& Audio() override { return *audio; }
   PreferenceStore& Preferences() override { return *preferences; }
   std::string DataFolder() const override { return dataFolder; }
-  Services GetServices() override { return services.Interfaces(); }
+  Services GetServices() override {
+    services.consent.store = preferences.get();
+    return services.Interfaces();
+  }
   std::chrono::system_clock::time_point UtcNow() const override { return utcNow; }
   std::optional<std::chrono::system_clock::time_point> NetworkTime() const override;
   std::chrono::seconds UtcOffset() const override { return utcOffset; }

@@ -50,6 +50,7 @@ void LocalAttribution::TrackAdRevenue(const AdRevenue& revenue) {
          root.AddMember("source").SetString(revenue.source);
          root.AddMember("currency").SetString(revenue.currencyCode);
          root.AddMember("amount").SetFloat(static_cast<float>(revenue.amount));
+         if (!revenue.networkName.empty()) root.AddMember("network").SetString(revenue.networkName);
        }));
 }
 

@@ -4,7 +4,9 @@
 
 #include "engine/services/services.h"
 #include "host/services/event_file.h"
+#include "host/services/local_ads.h"
 #include "host/services/local_analytics.h"
+#include "host/services/local_consent.h"
 #include "host/services/local_games.h"
 #include "host/services/local_notifications.h"
 #include "host/services/local_store.h"
@@ -21,6 +23,8 @@ struct LocalServices {
     eventFile.Flush();
     store.Tick();
     games.Tick();
+    ads.Tick();
+    consent.Tick();
   }
   // The services' own screens take the back key before the game. False when none did.
   bool TakeBackKey() { return games.CloseScreen(); }
@@ -29,7 +33,9 @@ struct LocalServices {
             .analytics = analytics,
             .attribution = attribution,
             .store = store,
-            .games = games};
+            .games = games,
+            .ads = ads,
+            .consent = consent};
   }
 
   LocalNotifications notifications;
@@ -38,4 +44,6 @@ struct LocalServices {
   LocalAttribution attribution{eventFile};
   LocalStore store;
   LocalGames games;
+  LocalAds ads;
+  LocalConsent consent;
 };

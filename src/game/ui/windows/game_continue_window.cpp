@@ -127,7 +127,7 @@ void GameContinueWindow::Click_Continue() {
   if (m_failCnt > 1) return ContinuCoinChk();
   if (!IsAdReady()) return GrantContinue();
 
-  AdManager::Instance->ShowRewardedAd(kAdPlacement, [self = Handle(this)] {
+  AdManager::Instance->ShowRewardedVideo(kAdPlacement, [self = Handle(this)] {
     if (self && !self->m_isAnswered) self->GrantContinue();
   });
 }

@@ -19,7 +19,7 @@ constexpr int kQuitText = 37;
 constexpr int kKeepPlayingText = 38;
 
 // Null for a player who has bought the game free of advertisements.
-AdManager* Ads() {
+AdManager* ShownAds() {
   if (GameManager::Instance->m_GameData->IsAdFree()) return nullptr;
   return AdManager::Instance.Get();
 }
@@ -47,7 +47,7 @@ void GameQuitWindow::OnInit() {
   m_quit->SetText(LocalText(kQuitText));
   m_keepGame->SetText(LocalText(kKeepPlayingText));
   if (m_ad) m_ad->SetActive(false);
-  if (AdManager* ads = Ads()) ads->Banner_Bottom_Show();
+  if (AdManager* ads = ShownAds()) ads->Banner_Bottom_Show();
 }
 
 void GameQuitWindow::GameQuit() {
@@ -57,7 +57,7 @@ void GameQuitWindow::GameQuit() {
 
 void GameQuitWindow::KeepPlay() {
   Close();
-  AdManager* ads = Ads();
+  AdManager* ads = ShownAds();
   if (!ads) return;
   ads->Banner_Bottom_Hide();
   if (GameManager::EqualCurrentGameState(GAMESTATE::ThreeMatch)) ads->Banner_Top_Show();

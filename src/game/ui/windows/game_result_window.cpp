@@ -460,7 +460,7 @@ void GameResultWindow::OnClickAdGold() {
   if (!AfterStars([this] { OnClickAdGold(); })) return;
   if (m_isAdGoldTaken || m_isLeaving) return;
   if (!IsAdReady()) return OfferNoAd();
-  AdManager::Instance->ShowRewardedAd(kAdPlacement, [self = Handle(this)] {
+  AdManager::Instance->ShowRewardedVideo(kAdPlacement, [self = Handle(this)] {
     if (self) self->GrantAdGold();
   });
 }
@@ -479,7 +479,7 @@ void GameResultWindow::OnClickAdItem() {
   if (!AfterStars([this] { OnClickAdItem(); })) return;
   if (m_isAdGiftTaken || m_isLeaving || IsGiftCooling()) return;
   if (!IsAdReady()) return OfferNoAd();
-  AdManager::Instance->ShowRewardedAd(kAdPlacement, [self = Handle(this)] {
+  AdManager::Instance->ShowRewardedVideo(kAdPlacement, [self = Handle(this)] {
     if (self) self->GrantAdGift();
   });
 }

@@ -97,7 +97,7 @@ void MissionWindow::AdView() {
   if (!IsAdReady()) return Close();
   m_autoClose.Stop();
   m_isReward = false;
-  AdManager::Instance->ShowRewardedAd(kAdPlacement, [self = Handle(this)] {
+  AdManager::Instance->ShowRewardedVideo(kAdPlacement, [self = Handle(this)] {
     if (!self) return;
     self->Close();
     self->m_isReward = true;
