@@ -21,6 +21,10 @@ class AdManager : public Component {
   // After every rewarded ad has closed.
   static inline Signal<> ShowRewardEndCall;
 
+  // For callers that may run with no advertising layer in the scene.
+  static bool IsAdOnScreen() { return Instance && Instance->IsShowAd(); }
+  static bool IsRewardedAdReady() { return Instance && Instance->IsAdRewardedReady(); }
+
   // Starts the service when it has not started yet, and then loads every kind of ad.
   void Init();
   bool IsInit() const { return adMob.IsInit; }

@@ -29,14 +29,6 @@ constexpr std::string_view kGoldUse = "Continu";
 constexpr int kFirstPriceRow = 1;
 constexpr int kLastPriceRow = 3;
 
-bool IsAdReady() {
-  return AdManager::Instance && AdManager::Instance->IsAdRewardedReady();
-}
-
-bool IsAdOnScreen() {
-  return AdManager::Instance && AdManager::Instance->IsShowAd();
-}
-
 int StageIndex() {
   return MatchManager::Instance->m_StageIndex;
 }
@@ -93,7 +85,7 @@ void GameContinueWindow::SetUI(GameContinueType continueType, int failCnt) {
   if (IsFree()) m_continueGoldLabel->SetText(std::string(kFreeLabel));
   m_continuGold->SetActive(isPriced);
   m_freeContinue->SetActive(!isPriced);
-  if (m_freeAdIcon) m_freeAdIcon->SetActive(IsAdReady());
+  if (m_freeAdIcon) m_freeAdIcon->SetActive(AdManager::IsRewardedAdReady());
   m_nowgold->Object().Parent()->SetActive(!IsFree() && m_failCnt > 1);
 
   const bool isTimeBomb = continueType >= GameContinueType::Bomb_MovePlus;
@@ -117,7 +109,7 @@ bool GameContinueWindow::IsFree() const {
 
 // Nothing more once the player has answered, nor while an advertisement is on screen.
 bool GameContinueWindow::MayAnswer() const {
-  return !m_isAnswered && !IsAdOnScreen() && Object().IsActiveSelf();
+  return !m_isAnswered && !AdManager::IsAdOnScreen() && Object().IsActiveSelf();
 }
 
 void GameContinueWindow::Click_Continue() {
@@ -125,7 +117,7 @@ void GameContinueWindow::Click_Continue() {
   SoundManager::Instance().PlayEffect("play_click");
   if (IsFree()) return GrantContinue();
   if (m_failCnt > 1) return ContinuCoinChk();
-  if (!IsAdReady()) return GrantContinue();
+  if (!AdManager::IsRewardedAdReady()) return GrantContinue();
 
   AdManager::Instance->ShowRewardedVideo(kAdPlacement, [self = Handle(this)] {
     if (self && !self->m_isAnswered) self->GrantContinue();

@@ -66,10 +66,6 @@ GameData& Save() {
   return *GameManager::Instance->m_GameData;
 }
 
-bool IsAdReady() {
-  return AdManager::Instance && AdManager::Instance->IsAdRewardedReady();
-}
-
 bool IsInterstitialDue() {
   return AdManager::Instance && AdManager::Instance->IsInterstitial();
 }
@@ -459,7 +455,7 @@ void GameResultWindow::OnClickExchangesStar() {
 void GameResultWindow::OnClickAdGold() {
   if (!AfterStars([this] { OnClickAdGold(); })) return;
   if (m_isAdGoldTaken || m_isLeaving) return;
-  if (!IsAdReady()) return OfferNoAd();
+  if (!AdManager::IsRewardedAdReady()) return OfferNoAd();
   AdManager::Instance->ShowRewardedVideo(kAdPlacement, [self = Handle(this)] {
     if (self) self->GrantAdGold();
   });
@@ -478,7 +474,7 @@ void GameResultWindow::GrantAdGold() {
 void GameResultWindow::OnClickAdItem() {
   if (!AfterStars([this] { OnClickAdItem(); })) return;
   if (m_isAdGiftTaken || m_isLeaving || IsGiftCooling()) return;
-  if (!IsAdReady()) return OfferNoAd();
+  if (!AdManager::IsRewardedAdReady()) return OfferNoAd();
   AdManager::Instance->ShowRewardedVideo(kAdPlacement, [self = Handle(this)] {
     if (self) self->GrantAdGift();
   });

@@ -23,14 +23,6 @@ constexpr float kShowTime = 3;
 constexpr int kRewardMoves = 3;
 constexpr std::string_view kAdPlacement = "InGame";
 
-bool IsAdOnScreen() {
-  return AdManager::Instance && AdManager::Instance->IsShowAd();
-}
-
-bool IsAdReady() {
-  return AdManager::Instance && AdManager::Instance->IsAdRewardedReady();
-}
-
 // Once for each stage start, whatever closed the window.
 void BeginPlay() {
   MatchManager& match = *MatchManager::Instance;
@@ -90,11 +82,11 @@ void MissionWindow::MissioninfoSetting(const Stage& stage) {
     slot.sprite = GoalItem::GetMissionSprite(mission.kind);
     slot.Object().GetComponentInChildren<Text>()->SetText(std::to_string(mission.count));
   }
-  m_adObject->SetActive(IsAdReady());
+  m_adObject->SetActive(AdManager::IsRewardedAdReady());
 }
 
 void MissionWindow::AdView() {
-  if (!IsAdReady()) return Close();
+  if (!AdManager::IsRewardedAdReady()) return Close();
   m_autoClose.Stop();
   m_isReward = false;
   AdManager::Instance->ShowRewardedVideo(kAdPlacement, [self = Handle(this)] {
@@ -108,7 +100,7 @@ void MissionWindow::AdView() {
 Routine MissionWindow::co_Click_MissionPop() {
   co_await Seconds(kShowTime);
   bool wasAdShown = false;
-  while (IsAdOnScreen()) {
+  while (AdManager::IsAdOnScreen()) {
     wasAdShown = true;
     co_await NextFrame();
   }

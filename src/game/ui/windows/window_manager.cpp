@@ -13,10 +13,6 @@ namespace {
 
 constexpr std::string_view kPopupSound = "popup";
 
-bool IsAdOnScreen() {
-  return AdManager::Instance && AdManager::Instance->IsShowAd();
-}
-
 bool IsTutorialRunning() {
   return TutorialManager::Instance && TutorialManager::Instance->isTutorial;
 }
@@ -56,7 +52,7 @@ BaseWindow* WindowManager::OpenWindow(WindowIds id, bool isPlayEff) {
   if (!window) return nullptr;
 
   window->Object().SetActive(true);
-  if (isPlayEff && !IsAdOnScreen()) SoundManager::Instance().PlayEffect(kPopupSound);
+  if (isPlayEff && !AdManager::IsAdOnScreen()) SoundManager::Instance().PlayEffect(kPopupSound);
   if (auto* stacking = dynamic_cast<BackBaseWindow*>(window)) {
     std::erase(m_backWindowList, stacking);
     m_backWindowList.push_back(stacking);
@@ -147,7 +143,7 @@ void WindowManager::OnApplicationPause(bool isPaused) {
 }
 
 void WindowManager::OnReturnFromBackground() {
-  if (IsAdOnScreen() || IsActive(WindowIds::shop_window)) return;
+  if (AdManager::IsAdOnScreen() || IsActive(WindowIds::shop_window)) return;
 
   if (!IsOnStageScreen()) {
     AfterDueInterstitial([] {});
