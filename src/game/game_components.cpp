@@ -36,6 +36,7 @@
 #include "game/match/match_manager.h"
 #include "game/match/mission_manager.h"
 #include "game/panels/cake_panel.h"
+#include "game/panels/conveyer_belt_panel.h"
 #include "game/panels/panel_manager.h"
 #include "game/panels/plain_panels.h"
 #include "game/panels/warp_panel.h"
@@ -104,7 +105,7 @@ void AddGameComponents(ComponentTypes& types) {
   types.Add<ChameleonItem, DonutItem, FoodItem, KeyItem, MysteryItem, SpiralItem>();
   types.Add<PanelManager, DefaultPanel, EmptyPanel, FixedPanel>();
   types.Add<CreatorEmptyPanel, CreatorPanel, FoodArvPanel>();
-  types.Add<CakePanel, WarpInPanel, WarpOutPanel>();
+  types.Add<CakePanel, ConveyerBeltPanel, WarpInPanel, WarpOutPanel>();
   types.Add<AbilityManager, EffectManager>();
   types.Add<GhostEffect, ItemEffect, ParticleManager, ParticleShadow, RainbowConvertEffect>();
   types.Add<SignEffect, SkeletonClone, SkeletonCloneRenderer, SpineAniPlay, TwinLineEffect>();
