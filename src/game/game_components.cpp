@@ -39,6 +39,7 @@
 #include "game/panels/conveyer_belt_panel.h"
 #include "game/panels/panel_manager.h"
 #include "game/panels/plain_panels.h"
+#include "game/panels/stele_panel.h"
 #include "game/panels/warp_panel.h"
 #include "game/services/ad_card_view.h"
 #include "game/services/ad_manager.h"
@@ -105,7 +106,7 @@ void AddGameComponents(ComponentTypes& types) {
   types.Add<ChameleonItem, DonutItem, FoodItem, KeyItem, MysteryItem, SpiralItem>();
   types.Add<PanelManager, DefaultPanel, EmptyPanel, FixedPanel>();
   types.Add<CreatorEmptyPanel, CreatorPanel, FoodArvPanel>();
-  types.Add<CakePanel, ConveyerBeltPanel, WarpInPanel, WarpOutPanel>();
+  types.Add<CakePanel, ConveyerBeltPanel, StelePanel, WarpInPanel, WarpOutPanel>();
   types.Add<AbilityManager, EffectManager>();
   types.Add<GhostEffect, ItemEffect, ParticleManager, ParticleShadow, RainbowConvertEffect>();
   types.Add<SignEffect, SkeletonClone, SkeletonCloneRenderer, SpineAniPlay, TwinLineEffect>();
