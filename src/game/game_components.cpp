@@ -37,6 +37,7 @@
 #include "game/match/mission_manager.h"
 #include "game/panels/cake_panel.h"
 #include "game/panels/conveyer_belt_panel.h"
+#include "game/panels/jewel_tree_panel.h"
 #include "game/panels/panel_manager.h"
 #include "game/panels/plain_panels.h"
 #include "game/panels/stele_panel.h"
@@ -107,6 +108,7 @@ void AddGameComponents(ComponentTypes& types) {
   types.Add<PanelManager, DefaultPanel, EmptyPanel, FixedPanel>();
   types.Add<CreatorEmptyPanel, CreatorPanel, FoodArvPanel>();
   types.Add<CakePanel, ConveyerBeltPanel, StelePanel, WarpInPanel, WarpOutPanel>();
+  types.Add<JewelTreePanel>();
   types.Add<AbilityManager, EffectManager>();
   types.Add<GhostEffect, ItemEffect, ParticleManager, ParticleShadow, RainbowConvertEffect>();
   types.Add<SignEffect, SkeletonClone, SkeletonCloneRenderer, SpineAniPlay, TwinLineEffect>();
