@@ -35,8 +35,13 @@
 #include "game/items/time_bomb_item.h"
 #include "game/match/match_manager.h"
 #include "game/match/mission_manager.h"
+#include "game/panels/cake_panel.h"
+#include "game/panels/conveyer_belt_panel.h"
+#include "game/panels/jewel_tree_panel.h"
 #include "game/panels/panel_manager.h"
 #include "game/panels/plain_panels.h"
+#include "game/panels/stele_panel.h"
+#include "game/panels/warp_panel.h"
 #include "game/services/ad_card_view.h"
 #include "game/services/ad_manager.h"
 #include "game/services/consent_form_view.h"
@@ -102,6 +107,8 @@ void AddGameComponents(ComponentTypes& types) {
   types.Add<ChameleonItem, DonutItem, FoodItem, KeyItem, MysteryItem, SpiralItem>();
   types.Add<PanelManager, DefaultPanel, EmptyPanel, FixedPanel>();
   types.Add<CreatorEmptyPanel, CreatorPanel, FoodArvPanel>();
+  types.Add<CakePanel, ConveyerBeltPanel, StelePanel, WarpInPanel, WarpOutPanel>();
+  types.Add<JewelTreePanel>();
   types.Add<AbilityManager, EffectManager>();
   types.Add<GhostEffect, ItemEffect, ParticleManager, ParticleShadow, RainbowConvertEffect>();
   types.Add<SignEffect, SkeletonClone, SkeletonCloneRenderer, SpineAniPlay, TwinLineEffect>();
