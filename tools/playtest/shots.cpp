@@ -226,6 +226,15 @@ void Specials(HeadlessGame& game) {
   }
 }
 
+// The pieces that stand in the way or are collected, beside the plain ones.
+void Blockers(HeadlessGame& game) {
+  constexpr int kTopRow = 3;
+  InPlay(game);
+  for (int column = 1; column < MatchDefine::MaxX - 1; ++column) {
+    Place({column, kTopRow}, column % 2 ? ItemType::Donut : ItemType::Spiral, ColorType::None);
+  }
+}
+
 // A bomb and a line piece that have just been swapped: the line leaps forward, the bomb shrinks.
 void SpecialPair(HeadlessGame& game) {
   InPlay(game);
@@ -402,6 +411,7 @@ std::vector<Shot> ScreensAndWindows() {
        0.3f},
       {"stage_specials", none, Specials, 0.5f},
       {"stage_pair", none, SpecialPair, 0.35f},
+      {"stage_blockers", none, Blockers, 0.5f},
       {"stage_shuffle", none, InPlayWith(&UI_ThreeMatch::SetShuffling), 0.4f},
       {"stage_bonus", none, BonusTime, 0.4f},
       {"stage_clear", none, StageClear, 0.8f},
