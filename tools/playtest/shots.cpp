@@ -11,6 +11,7 @@
 #include "game/effects/item_effect.h"
 #include "game/effects/rainbow_convert_effect.h"
 #include "game/effects/twin_line_effect.h"
+#include "game/items/time_bomb_item.h"
 #include "game/match/match_manager.h"
 #include "game/match/mission_manager.h"
 #include "game/services/ad_manager.h"
@@ -232,6 +233,13 @@ void Blockers(HeadlessGame& game) {
   InPlay(game);
   for (int column = 1; column < MatchDefine::MaxX - 1; ++column) {
     Place({column, kTopRow}, column % 2 ? ItemType::Donut : ItemType::Spiral, ColorType::None);
+  }
+  constexpr int kCounts[MatchDefine::MaxColor] = {15, 9, 5, 4, 3, 1};
+  for (int color = 0; color < MatchDefine::MaxColor; ++color) {
+    Place({color + 1, kTopRow + 1}, ItemType::TimeBomb, ColorAt(color));
+    auto* bomb = static_cast<TimeBombItem*>(
+        MatchManager::Instance->GetBoard(color + 1, kTopRow + 1)->m_item.Get());
+    bomb->TimeBombCnt(kCounts[color]);
   }
 }
 
