@@ -240,6 +240,8 @@ void Blockers(HeadlessGame& game) {
     auto* bomb = static_cast<TimeBombItem*>(
         MatchManager::Instance->GetBoard(color + 1, kTopRow + 1)->m_item.Get());
     bomb->TimeBombCnt(kCounts[color]);
+    const auto food = static_cast<ItemType>(static_cast<int>(ItemType::Misson_Food1) + color);
+    Place({color + 1, kTopRow + 2}, food, ColorType::None);
   }
 }
 

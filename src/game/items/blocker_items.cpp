@@ -1,5 +1,8 @@
 #include "game/items/blocker_items.h"
 
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/scene_fields.h"
+#include "engine/scene/scene_object.h"
 #include "game/board/board.h"
 #include "game/core/sound_manager.h"
 #include "game/effects/effect_manager.h"
@@ -33,4 +36,36 @@ void SpiralItem::Brust(Action Complete) {
 
 void SpiralItem::ReportToMissions() {
   MissionManager::Instance->MissionApply(Object(), MissionType::OrderN, MissionKind::Spiral);
+}
+
+void FoodItem::Describe(Fields& field) {
+  Item::Describe(field);
+  field("m_Effect", m_Effect);
+}
+
+void FoodItem::Init(Board& board, ItemType type, ColorType color) {
+  Item::Init(board, type, color);
+  SetSprite(static_cast<int>(type) - static_cast<int>(ItemType::Misson_Food1));
+  if (m_Effect) m_Effect->SetActive(true);
+}
+
+void FoodItem::Take(Action Complete) {
+  StartRoutine(Co_Take(std::move(Complete)));
+}
+
+Routine FoodItem::Co_Take(Action Complete) {
+  constexpr float kInFrontOfTheBoard = -2;
+  constexpr float kLeavingTime = 0.5f;
+  if (m_Effect) m_Effect->SetActive(false);
+  SceneObject& sprite = m_SpriteRender->Object();
+  const Vec3 at = sprite.LocalPosition();
+  sprite.SetLocalPosition({at.x, at.y, kInFrontOfTheBoard});
+  co_await Seconds(kLeavingTime);
+  SoundManager::Instance().PlayEffect("food_down");
+  Complete();
+}
+
+void FoodItem::ReportToMissions() {
+  EffectManager::Instance->BonusItemChangeEffect(Object().Position());
+  MissionManager::Instance->MissionApply(Object(), MissionType::Food, FoodMissionKind(m_ItemType));
 }

@@ -1,7 +1,10 @@
 // The pieces that get in the way, and those that are collected.
 #pragma once
 
+#include "engine/base/handle.h"
 #include "game/items/item.h"
+
+class SceneObject;
 
 // A blocker that no swap moves and no match takes: a burst beside it breaks it.
 class DonutItem : public CountedItem<DonutItem> {
@@ -24,4 +27,21 @@ class SpiralItem : public CountedItem<SpiralItem> {
 class MysteryItem : public CountedItem<MysteryItem> {};
 class ChameleonItem : public CountedItem<ChameleonItem> {};
 class KeyItem : public CountedItem<KeyItem> {};
-class FoodItem : public CountedItem<FoodItem> {};
+// A food to be brought down to a cell that lets it leave the board. It has no colour: its kind is
+// its look and its mission. Only that way does it burst with effect and sound.
+class FoodItem : public CountedItem<FoodItem> {
+ public:
+  void Init(Board& board, ItemType type, ColorType color) override;
+  void Brust(Action Complete) override { Complete(); }
+  void Take(Action Complete) override;
+  void Describe(Fields& field) override;
+
+ protected:
+  void ReportToMissions() override;
+
+ private:
+  Routine Co_Take(Action Complete);
+
+  // Shown while the food is on the board. May be left out.
+  Handle<SceneObject> m_Effect;
+};

@@ -43,4 +43,19 @@ TEST_F(BlockerTest, ASpiralSwapsButNeverMatchesAndADonutStaysPut) {
   EXPECT_EQ(Match().m_CSD->limit_Move, 9);
 }
 
+// The food falls onto the exit when the match below it bursts, and leaves the board there.
+TEST_F(BlockerTest, AFoodThatReachesAnExitLeavesAndCountsItsOwnKind) {
+  Play(R"(food3  Y B
+          R+exit G G
+          G      O Y
+          mission MintCake 2
+          spawn default columns=)");
+  EXPECT_EQ(FoodItem::m_Count, 1);
+
+  Swap({0, 2}, {0, 1});
+  StepUntil([] { return FoodItem::m_Count == 0; });
+  Settle();
+  EXPECT_EQ(Missions().GetMissionLeftCnt(MissionKind::MintCake), 1);
+}
+
 }  // namespace
