@@ -242,6 +242,7 @@ void Blockers(HeadlessGame& game) {
     bomb->TimeBombCnt(kCounts[color]);
     const auto food = static_cast<ItemType>(static_cast<int>(ItemType::Misson_Food1) + color);
     Place({color + 1, kTopRow + 2}, food, ColorType::None);
+    Place({color + 1, kTopRow + 3}, ItemType::Mystery, ColorAt(color));
   }
 }
 

@@ -6,6 +6,7 @@
 #include "game/board/board.h"
 #include "game/core/sound_manager.h"
 #include "game/effects/effect_manager.h"
+#include "game/effects/item_effect.h"
 #include "game/match/mission_manager.h"
 
 namespace {
@@ -36,6 +37,16 @@ void SpiralItem::Brust(Action Complete) {
 
 void SpiralItem::ReportToMissions() {
   MissionManager::Instance->MissionApply(Object(), MissionType::OrderN, MissionKind::Spiral);
+}
+
+void MysteryItem::Brust(Action Complete) {
+  if (m_BrustEffect) {
+    const Vec3 at = m_Board->GetBoardPos();
+    EffectManager::Instance->GetDefaultEffect()->Play(at, ItemEffectType::Ring, m_Color, 1);
+    EffectManager::Instance->BonusItemChangeEffect(at);
+  }
+  if (m_BrustSound) SoundManager::Instance().PlayEffect("combo1");
+  StartRoutine(Co_Brust(std::move(Complete)));
 }
 
 void FoodItem::Describe(Fields& field) {

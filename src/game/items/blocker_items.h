@@ -24,7 +24,12 @@ class SpiralItem : public CountedItem<SpiralItem> {
   void ReportToMissions() override;
 };
 
-class MysteryItem : public CountedItem<MysteryItem> {};
+// A box that bursts like a plain piece of its colour, and then leaves the cell something drawn from
+// the stage's weights. It takes no swap partner of its own.
+class MysteryItem : public CountedItem<MysteryItem> {
+ public:
+  void Brust(Action Complete) override;
+};
 class ChameleonItem : public CountedItem<ChameleonItem> {};
 class KeyItem : public CountedItem<KeyItem> {};
 // A food to be brought down to a cell that lets it leave the board. It has no colour: its kind is

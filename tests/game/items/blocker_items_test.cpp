@@ -58,4 +58,16 @@ TEST_F(BlockerTest, AFoodThatReachesAnExitLeavesAndCountsItsOwnKind) {
   EXPECT_EQ(Missions().GetMissionLeftCnt(MissionKind::MintCake), 1);
 }
 
+TEST_F(BlockerTest, AMysteryMatchesInItsColourAndLeavesWhatItHeld) {
+  Play(R"(Rmystery R G R
+          B        Y B Y
+          spawn default columns=)");
+  EXPECT_EQ(MysteryItem::m_Count, 1);
+
+  Swap({2, 0}, {3, 0});
+  EXPECT_EQ(MysteryItem::m_Count, 0);
+  EXPECT_NE(TokenAt(0, 0), "~");
+  EXPECT_TRUE(Shows("% ~ ~ G"));
+}
+
 }  // namespace
