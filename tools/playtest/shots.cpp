@@ -243,6 +243,7 @@ void Blockers(HeadlessGame& game) {
     const auto food = static_cast<ItemType>(static_cast<int>(ItemType::Misson_Food1) + color);
     Place({color + 1, kTopRow + 2}, food, ColorType::None);
     Place({color + 1, kTopRow + 3}, ItemType::Mystery, ColorAt(color));
+    Place({color + 1, kTopRow - 1}, ItemType::Chameleon, ColorAt(color));
   }
 }
 

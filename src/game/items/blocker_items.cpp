@@ -1,5 +1,6 @@
 #include "game/items/blocker_items.h"
 
+#include "engine/particles/particle_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scene_fields.h"
 #include "engine/scene/scene_object.h"
@@ -7,6 +8,7 @@
 #include "game/core/sound_manager.h"
 #include "game/effects/effect_manager.h"
 #include "game/effects/item_effect.h"
+#include "game/items/item_manager.h"
 #include "game/match/mission_manager.h"
 
 namespace {
@@ -47,6 +49,27 @@ void MysteryItem::Brust(Action Complete) {
   }
   if (m_BrustSound) SoundManager::Instance().PlayEffect("combo1");
   StartRoutine(Co_Brust(std::move(Complete)));
+}
+
+void ChameleonItem::Describe(Fields& field) {
+  Item::Describe(field);
+  field("Light", Light);
+}
+
+void ChameleonItem::Brust(Action Complete) {
+  if (m_BrustEffect) {
+    EffectManager::Instance->ChameleonEffect(m_Board->GetBoardPos(), ColorIndex(m_Color));
+  }
+  if (m_BrustSound) SoundManager::Instance().PlayEffect("combo1");
+  StartRoutine(Co_Brust(std::move(Complete)));
+}
+
+void ChameleonItem::SetColor(ColorType color) {
+  Item::SetColor(color);
+  if (!Light || !IsRealColor(color)) return;
+  if (Light->IsPlaying()) Light->Stop();
+  Light->SetStartColor(WithAlpha(ItemManager::Instance->GetColor(color), Light->StartColor().a));
+  Light->Play();
 }
 
 void FoodItem::Describe(Fields& field) {

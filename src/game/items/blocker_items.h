@@ -4,6 +4,7 @@
 #include "engine/base/handle.h"
 #include "game/items/item.h"
 
+class ParticleSystem;
 class SceneObject;
 
 // A blocker that no swap moves and no match takes: a burst beside it breaks it.
@@ -30,7 +31,18 @@ class MysteryItem : public CountedItem<MysteryItem> {
  public:
   void Brust(Action Complete) override;
 };
-class ChameleonItem : public CountedItem<ChameleonItem> {};
+// A piece that takes another colour after every move. Its sprites are its six resting looks, then
+// its six changing ones.
+class ChameleonItem : public CountedItem<ChameleonItem> {
+ public:
+  void Brust(Action Complete) override;
+  void SetColor(ColorType color) override;
+  void Describe(Fields& field) override;
+
+ private:
+  // A glow in the colour. May be left out.
+  Handle<ParticleSystem> Light;
+};
 class KeyItem : public CountedItem<KeyItem> {};
 // A food to be brought down to a cell that lets it leave the board. It has no colour: its kind is
 // its look and its mission. Only that way does it burst with effect and sound.
