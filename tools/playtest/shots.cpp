@@ -11,6 +11,7 @@
 #include "game/effects/item_effect.h"
 #include "game/effects/rainbow_convert_effect.h"
 #include "game/effects/twin_line_effect.h"
+#include "game/items/time_bomb_item.h"
 #include "game/match/match_manager.h"
 #include "game/match/mission_manager.h"
 #include "game/services/ad_manager.h"
@@ -226,6 +227,26 @@ void Specials(HeadlessGame& game) {
   }
 }
 
+// The pieces that stand in the way or are collected, beside the plain ones.
+void Blockers(HeadlessGame& game) {
+  constexpr int kTopRow = 3;
+  InPlay(game);
+  for (int column = 1; column < MatchDefine::MaxX - 1; ++column) {
+    Place({column, kTopRow}, column % 2 ? ItemType::Donut : ItemType::Spiral, ColorType::None);
+  }
+  constexpr int kCounts[MatchDefine::MaxColor] = {15, 9, 5, 4, 3, 1};
+  for (int color = 0; color < MatchDefine::MaxColor; ++color) {
+    Place({color + 1, kTopRow + 1}, ItemType::TimeBomb, ColorAt(color));
+    auto* bomb = static_cast<TimeBombItem*>(
+        MatchManager::Instance->GetBoard(color + 1, kTopRow + 1)->m_item.Get());
+    bomb->TimeBombCnt(kCounts[color]);
+    const auto food = static_cast<ItemType>(static_cast<int>(ItemType::Misson_Food1) + color);
+    Place({color + 1, kTopRow + 2}, food, ColorType::None);
+    Place({color + 1, kTopRow + 3}, ItemType::Mystery, ColorAt(color));
+    Place({color + 1, kTopRow - 1}, ItemType::Chameleon, ColorAt(color));
+  }
+}
+
 // A bomb and a line piece that have just been swapped: the line leaps forward, the bomb shrinks.
 void SpecialPair(HeadlessGame& game) {
   InPlay(game);
@@ -402,6 +423,7 @@ std::vector<Shot> ScreensAndWindows() {
        0.3f},
       {"stage_specials", none, Specials, 0.5f},
       {"stage_pair", none, SpecialPair, 0.35f},
+      {"stage_blockers", none, Blockers, 0.5f},
       {"stage_shuffle", none, InPlayWith(&UI_ThreeMatch::SetShuffling), 0.4f},
       {"stage_bonus", none, BonusTime, 0.4f},
       {"stage_clear", none, StageClear, 0.8f},

@@ -1,0 +1,27 @@
+#include "game/steps/event_steps.h"
+
+#include "engine/render/sprite_renderer.h"
+#include "game/items/blocker_items.h"
+#include "support/stage_test.h"
+
+namespace {
+
+using EventStepsTest = StageTest;
+
+TEST_F(EventStepsTest, AMoveTurnsAChameleonToAnotherColourInItsRestingLook) {
+  Play(R"(Rchameleon B P Y G G
+          P          O Y G O P
+          spawn default columns=)");
+  auto& chameleon = dynamic_cast<ChameleonItem&>(*Cell(0, 0).m_item);
+
+  Swap({3, 0}, {3, 1});
+  EXPECT_TRUE(Shows("% B P ~ ~ ~"));
+  EXPECT_NE(chameleon.m_Color, ColorType::RED);
+  EXPECT_EQ(TokenAt(0, 0).substr(1), "chameleon");
+  EXPECT_EQ(chameleon.m_SpriteRender->sprite,
+            chameleon.List_KindSprite[ColorIndex(chameleon.m_Color)]);
+  EXPECT_EQ(chameleon.m_SpriteRender->color, kWhite);
+  EXPECT_EQ(ChameleonItem::m_Count, 1);
+}
+
+}  // namespace
