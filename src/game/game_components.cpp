@@ -35,8 +35,11 @@
 #include "game/items/time_bomb_item.h"
 #include "game/match/match_manager.h"
 #include "game/match/mission_manager.h"
+#include "game/panels/bread_panel.h"
+#include "game/panels/cage_panels.h"
 #include "game/panels/panel_manager.h"
 #include "game/panels/plain_panels.h"
+#include "game/panels/wafer_panel.h"
 #include "game/services/ad_card_view.h"
 #include "game/services/ad_manager.h"
 #include "game/services/consent_form_view.h"
@@ -102,6 +105,7 @@ void AddGameComponents(ComponentTypes& types) {
   types.Add<ChameleonItem, DonutItem, FoodItem, KeyItem, MysteryItem, SpiralItem>();
   types.Add<PanelManager, DefaultPanel, EmptyPanel, FixedPanel>();
   types.Add<CreatorEmptyPanel, CreatorPanel, FoodArvPanel>();
+  types.Add<IceCagePanel, LollyCagePanel, BreadPanel, WaferPanel>();
   types.Add<AbilityManager, EffectManager>();
   types.Add<GhostEffect, ItemEffect, ParticleManager, ParticleShadow, RainbowConvertEffect>();
   types.Add<SignEffect, SkeletonClone, SkeletonCloneRenderer, SpineAniPlay, TwinLineEffect>();
