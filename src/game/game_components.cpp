@@ -37,6 +37,7 @@
 #include "game/match/mission_manager.h"
 #include "game/panels/bread_panel.h"
 #include "game/panels/cage_panels.h"
+#include "game/panels/jam_panel.h"
 #include "game/panels/panel_manager.h"
 #include "game/panels/plain_panels.h"
 #include "game/panels/wafer_panel.h"
@@ -105,7 +106,7 @@ void AddGameComponents(ComponentTypes& types) {
   types.Add<ChameleonItem, DonutItem, FoodItem, KeyItem, MysteryItem, SpiralItem>();
   types.Add<PanelManager, DefaultPanel, EmptyPanel, FixedPanel>();
   types.Add<CreatorEmptyPanel, CreatorPanel, FoodArvPanel>();
-  types.Add<IceCagePanel, LollyCagePanel, BreadPanel, WaferPanel>();
+  types.Add<IceCagePanel, LollyCagePanel, BreadPanel, WaferPanel, JamPanel>();
   types.Add<AbilityManager, EffectManager>();
   types.Add<GhostEffect, ItemEffect, ParticleManager, ParticleShadow, RainbowConvertEffect>();
   types.Add<SignEffect, SkeletonClone, SkeletonCloneRenderer, SpineAniPlay, TwinLineEffect>();
