@@ -226,6 +226,31 @@ void Specials(HeadlessGame& game) {
   }
 }
 
+// Each layer that takes hits, a row to a kind from one hit point up, and a patch of jam.
+void Layers(HeadlessGame& game) {
+  struct Row {
+    PanelType type;
+    int maxDefence;
+    bool isOverPiece;
+  };
+  constexpr Row kRows[] = {{PanelType::Ice_Cage, 3, true},
+                           {PanelType::Lolly_Cage, 3, true},
+                           {PanelType::Bread_Block, 5, false},
+                           {PanelType::Wafer_floor, 3, true}};
+  constexpr int kTopRow = 2;
+  constexpr Vec2i kJam[] = {{6, 2}, {7, 2}, {6, 3}, {7, 3}, {7, 4}, {6, 5}, {7, 5}};
+  InPlay(game);
+  MatchManager& match = *MatchManager::Instance;
+  for (int row = 0; row < std::ssize(kRows); ++row) {
+    for (int defence = 1; defence <= kRows[row].maxDefence; ++defence) {
+      Board& cell = *match.GetBoard(defence, row + kTopRow);
+      if (!kRows[row].isOverPiece) cell.ItemDestroy();
+      cell.GenPanel({.paneltype = kRows[row].type, .defence = defence});
+    }
+  }
+  for (const Vec2i& at : kJam) match.GetBoard(at.x, at.y)->GenPanel({.paneltype = PanelType::Jam});
+}
+
 // A bomb and a line piece that have just been swapped: the line leaps forward, the bomb shrinks.
 void SpecialPair(HeadlessGame& game) {
   InPlay(game);
@@ -402,6 +427,7 @@ std::vector<Shot> ScreensAndWindows() {
        0.3f},
       {"stage_specials", none, Specials, 0.5f},
       {"stage_pair", none, SpecialPair, 0.35f},
+      {"stage_layers", none, Layers, 0.2f},
       {"stage_shuffle", none, InPlayWith(&UI_ThreeMatch::SetShuffling), 0.4f},
       {"stage_bonus", none, BonusTime, 0.4f},
       {"stage_clear", none, StageClear, 0.8f},
