@@ -40,6 +40,7 @@
 #include "game/panels/jam_panel.h"
 #include "game/panels/panel_manager.h"
 #include "game/panels/plain_panels.h"
+#include "game/panels/ring_panel.h"
 #include "game/panels/wafer_panel.h"
 #include "game/services/ad_card_view.h"
 #include "game/services/ad_manager.h"
@@ -106,7 +107,7 @@ void AddGameComponents(ComponentTypes& types) {
   types.Add<ChameleonItem, DonutItem, FoodItem, KeyItem, MysteryItem, SpiralItem>();
   types.Add<PanelManager, DefaultPanel, EmptyPanel, FixedPanel>();
   types.Add<CreatorEmptyPanel, CreatorPanel, FoodArvPanel>();
-  types.Add<IceCagePanel, LollyCagePanel, BreadPanel, WaferPanel, JamPanel>();
+  types.Add<IceCagePanel, LollyCagePanel, BreadPanel, WaferPanel, JamPanel, RingPanel>();
   types.Add<AbilityManager, EffectManager>();
   types.Add<GhostEffect, ItemEffect, ParticleManager, ParticleShadow, RainbowConvertEffect>();
   types.Add<SignEffect, SkeletonClone, SkeletonCloneRenderer, SpineAniPlay, TwinLineEffect>();
