@@ -37,6 +37,7 @@
 #include "game/match/mission_manager.h"
 #include "game/panels/bread_panel.h"
 #include "game/panels/cage_panels.h"
+#include "game/panels/cracker_panel.h"
 #include "game/panels/jam_panel.h"
 #include "game/panels/panel_manager.h"
 #include "game/panels/plain_panels.h"
@@ -108,6 +109,7 @@ void AddGameComponents(ComponentTypes& types) {
   types.Add<PanelManager, DefaultPanel, EmptyPanel, FixedPanel>();
   types.Add<CreatorEmptyPanel, CreatorPanel, FoodArvPanel>();
   types.Add<IceCagePanel, LollyCagePanel, BreadPanel, WaferPanel, JamPanel, RingPanel>();
+  types.Add<CrackerPanel>();
   types.Add<AbilityManager, EffectManager>();
   types.Add<GhostEffect, ItemEffect, ParticleManager, ParticleShadow, RainbowConvertEffect>();
   types.Add<SignEffect, SkeletonClone, SkeletonCloneRenderer, SpineAniPlay, TwinLineEffect>();

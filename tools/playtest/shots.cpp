@@ -226,7 +226,8 @@ void Specials(HeadlessGame& game) {
   }
 }
 
-// Each layer that takes hits, a row to a kind from one hit point up, and a patch of jam.
+// Each layer that takes hits, a row to a kind from one hit point up, a patch of jam, a cracker of
+// every colour and some rings.
 void Layers(HeadlessGame& game) {
   struct Row {
     PanelType type;
@@ -249,6 +250,18 @@ void Layers(HeadlessGame& game) {
     }
   }
   for (const Vec2i& at : kJam) match.GetBoard(at.x, at.y)->GenPanel({.paneltype = PanelType::Jam});
+  constexpr int kCrackerRow = 6;
+  constexpr int kRingRow = 7;
+  constexpr int kRings = 4;
+  for (int color = 0; color < MatchDefine::MaxColor; ++color) {
+    Board& cracker = *match.GetBoard(color + 1, kCrackerRow);
+    cracker.ItemDestroy();
+    cracker.GenPanel({.paneltype = PanelType::Cracker, .defence = color + 1});
+    if (color >= kRings) continue;
+    Board& ring = *match.GetBoard(color + 2, kRingRow);
+    ring.ItemDestroy();
+    ring.GenPanel({.paneltype = PanelType::Ring, .defence = color + 1});
+  }
 }
 
 // A bomb and a line piece that have just been swapped: the line leaps forward, the bomb shrinks.
