@@ -226,8 +226,8 @@ void Specials(HeadlessGame& game) {
   }
 }
 
-// Each layer that takes hits, a row to a kind from one hit point up, a patch of jam, a cracker of
-// every colour and some rings.
+// Each layer that takes hits, a row to a kind from one hit point up (the tablet covers along the
+// bottom), a patch of jam, a cracker of every colour and some rings.
 void Layers(HeadlessGame& game) {
   struct Row {
     PanelType type;
@@ -239,6 +239,8 @@ void Layers(HeadlessGame& game) {
                            {PanelType::Bread_Block, 5, false},
                            {PanelType::Wafer_floor, 3, true}};
   constexpr int kTopRow = 2;
+  constexpr Row kCover = {PanelType::Stele_Hide, 3, true};
+  constexpr Vec2i kCoverStart = {3, 8};
   constexpr Vec2i kJam[] = {{6, 2}, {7, 2}, {6, 3}, {7, 3}, {7, 4}, {6, 5}, {7, 5}};
   InPlay(game);
   MatchManager& match = *MatchManager::Instance;
@@ -248,6 +250,10 @@ void Layers(HeadlessGame& game) {
       if (!kRows[row].isOverPiece) cell.ItemDestroy();
       cell.GenPanel({.paneltype = kRows[row].type, .defence = defence});
     }
+  }
+  for (int defence = 1; defence <= kCover.maxDefence; ++defence) {
+    match.GetBoard(kCoverStart.x + defence - 1, kCoverStart.y)
+        ->GenPanel({.paneltype = kCover.type, .defence = defence});
   }
   for (const Vec2i& at : kJam) match.GetBoard(at.x, at.y)->GenPanel({.paneltype = PanelType::Jam});
   constexpr int kCrackerRow = 6;
