@@ -39,6 +39,7 @@
 #include "game/panels/cage_panels.h"
 #include "game/panels/cracker_panel.h"
 #include "game/panels/jam_panel.h"
+#include "game/panels/magic_color_panel.h"
 #include "game/panels/panel_manager.h"
 #include "game/panels/plain_panels.h"
 #include "game/panels/ring_panel.h"
@@ -110,7 +111,7 @@ void AddGameComponents(ComponentTypes& types) {
   types.Add<PanelManager, DefaultPanel, EmptyPanel, FixedPanel>();
   types.Add<CreatorEmptyPanel, CreatorPanel, FoodArvPanel>();
   types.Add<IceCagePanel, LollyCagePanel, BreadPanel, WaferPanel, JamPanel, RingPanel>();
-  types.Add<CrackerPanel, SteleHidePanel>();
+  types.Add<CrackerPanel, SteleHidePanel, MagicColorPanel>();
   types.Add<AbilityManager, EffectManager>();
   types.Add<GhostEffect, ItemEffect, ParticleManager, ParticleShadow, RainbowConvertEffect>();
   types.Add<SignEffect, SkeletonClone, SkeletonCloneRenderer, SpineAniPlay, TwinLineEffect>();

@@ -227,7 +227,7 @@ void Specials(HeadlessGame& game) {
 }
 
 // Each layer that takes hits, a row to a kind from one hit point up (the tablet covers along the
-// bottom), a patch of jam, a cracker of every colour and some rings.
+// bottom), a patch of jam, a cracker of every colour, some rings and two magic-colour cells.
 void Layers(HeadlessGame& game) {
   struct Row {
     PanelType type;
@@ -254,6 +254,10 @@ void Layers(HeadlessGame& game) {
   for (int defence = 1; defence <= kCover.maxDefence; ++defence) {
     match.GetBoard(kCoverStart.x + defence - 1, kCoverStart.y)
         ->GenPanel({.paneltype = kCover.type, .defence = defence});
+  }
+  constexpr Vec2i kMagic[] = {{0, 3}, {8, 3}};
+  for (const Vec2i& at : kMagic) {
+    match.GetBoard(at.x, at.y)->GenPanel({.paneltype = PanelType::MagicColor});
   }
   for (const Vec2i& at : kJam) match.GetBoard(at.x, at.y)->GenPanel({.paneltype = PanelType::Jam});
   constexpr int kCrackerRow = 6;
