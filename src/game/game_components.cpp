@@ -44,6 +44,7 @@
 #include "game/panels/plain_panels.h"
 #include "game/panels/ring_panel.h"
 #include "game/panels/stele_hide_panel.h"
+#include "game/panels/tree_panel.h"
 #include "game/panels/wafer_panel.h"
 #include "game/services/ad_card_view.h"
 #include "game/services/ad_manager.h"
@@ -111,7 +112,7 @@ void AddGameComponents(ComponentTypes& types) {
   types.Add<PanelManager, DefaultPanel, EmptyPanel, FixedPanel>();
   types.Add<CreatorEmptyPanel, CreatorPanel, FoodArvPanel>();
   types.Add<IceCagePanel, LollyCagePanel, BreadPanel, WaferPanel, JamPanel, RingPanel>();
-  types.Add<CrackerPanel, SteleHidePanel, MagicColorPanel>();
+  types.Add<CrackerPanel, SteleHidePanel, MagicColorPanel, S_TreePanel>();
   types.Add<AbilityManager, EffectManager>();
   types.Add<GhostEffect, ItemEffect, ParticleManager, ParticleShadow, RainbowConvertEffect>();
   types.Add<SignEffect, SkeletonClone, SkeletonCloneRenderer, SpineAniPlay, TwinLineEffect>();
