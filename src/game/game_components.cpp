@@ -35,12 +35,21 @@
 #include "game/items/time_bomb_item.h"
 #include "game/match/match_manager.h"
 #include "game/match/mission_manager.h"
+#include "game/panels/bread_panel.h"
+#include "game/panels/cage_panels.h"
 #include "game/panels/cake_panel.h"
 #include "game/panels/conveyer_belt_panel.h"
+#include "game/panels/cracker_panel.h"
+#include "game/panels/jam_panel.h"
 #include "game/panels/jewel_tree_panel.h"
+#include "game/panels/magic_color_panel.h"
 #include "game/panels/panel_manager.h"
 #include "game/panels/plain_panels.h"
+#include "game/panels/ring_panel.h"
+#include "game/panels/stele_hide_panel.h"
 #include "game/panels/stele_panel.h"
+#include "game/panels/tree_panel.h"
+#include "game/panels/wafer_panel.h"
 #include "game/panels/warp_panel.h"
 #include "game/services/ad_card_view.h"
 #include "game/services/ad_manager.h"
@@ -109,6 +118,8 @@ void AddGameComponents(ComponentTypes& types) {
   types.Add<CreatorEmptyPanel, CreatorPanel, FoodArvPanel>();
   types.Add<CakePanel, ConveyerBeltPanel, StelePanel, WarpInPanel, WarpOutPanel>();
   types.Add<JewelTreePanel>();
+  types.Add<IceCagePanel, LollyCagePanel, BreadPanel, WaferPanel, JamPanel, RingPanel>();
+  types.Add<CrackerPanel, SteleHidePanel, MagicColorPanel, S_TreePanel>();
   types.Add<AbilityManager, EffectManager>();
   types.Add<GhostEffect, ItemEffect, ParticleManager, ParticleShadow, RainbowConvertEffect>();
   types.Add<SignEffect, SkeletonClone, SkeletonCloneRenderer, SpineAniPlay, TwinLineEffect>();

@@ -247,6 +247,54 @@ void Blockers(HeadlessGame& game) {
   }
 }
 
+// Each layer that takes hits, a row to a kind from one hit point up (the tablet covers along the
+// bottom), a patch of jam, a cracker of every colour, some rings and two magic-colour cells.
+void Layers(HeadlessGame& game) {
+  struct Row {
+    PanelType type;
+    int maxDefence;
+    bool isOverPiece;
+  };
+  constexpr Row kRows[] = {{PanelType::Ice_Cage, 3, true},
+                           {PanelType::Lolly_Cage, 3, true},
+                           {PanelType::Bread_Block, 5, false},
+                           {PanelType::Wafer_floor, 3, true}};
+  constexpr int kTopRow = 2;
+  constexpr Row kCover = {PanelType::Stele_Hide, 3, true};
+  constexpr Vec2i kCoverStart = {3, 8};
+  constexpr Vec2i kJam[] = {{6, 2}, {7, 2}, {6, 3}, {7, 3}, {7, 4}, {6, 5}, {7, 5}};
+  InPlay(game);
+  MatchManager& match = *MatchManager::Instance;
+  for (int row = 0; row < std::ssize(kRows); ++row) {
+    for (int defence = 1; defence <= kRows[row].maxDefence; ++defence) {
+      Board& cell = *match.GetBoard(defence, row + kTopRow);
+      if (!kRows[row].isOverPiece) cell.ItemDestroy();
+      cell.GenPanel({.paneltype = kRows[row].type, .defence = defence});
+    }
+  }
+  for (int defence = 1; defence <= kCover.maxDefence; ++defence) {
+    match.GetBoard(kCoverStart.x + defence - 1, kCoverStart.y)
+        ->GenPanel({.paneltype = kCover.type, .defence = defence});
+  }
+  constexpr Vec2i kMagic[] = {{0, 3}, {8, 3}};
+  for (const Vec2i& at : kMagic) {
+    match.GetBoard(at.x, at.y)->GenPanel({.paneltype = PanelType::MagicColor});
+  }
+  for (const Vec2i& at : kJam) match.GetBoard(at.x, at.y)->GenPanel({.paneltype = PanelType::Jam});
+  constexpr int kCrackerRow = 6;
+  constexpr int kRingRow = 7;
+  constexpr int kRings = 4;
+  for (int color = 0; color < MatchDefine::MaxColor; ++color) {
+    Board& cracker = *match.GetBoard(color + 1, kCrackerRow);
+    cracker.ItemDestroy();
+    cracker.GenPanel({.paneltype = PanelType::Cracker, .defence = color + 1});
+    if (color >= kRings) continue;
+    Board& ring = *match.GetBoard(color + 2, kRingRow);
+    ring.ItemDestroy();
+    ring.GenPanel({.paneltype = PanelType::Ring, .defence = color + 1});
+  }
+}
+
 // A bomb and a line piece that have just been swapped: the line leaps forward, the bomb shrinks.
 void SpecialPair(HeadlessGame& game) {
   InPlay(game);
@@ -424,6 +472,7 @@ std::vector<Shot> ScreensAndWindows() {
       {"stage_specials", none, Specials, 0.5f},
       {"stage_pair", none, SpecialPair, 0.35f},
       {"stage_blockers", none, Blockers, 0.5f},
+      {"stage_layers", none, Layers, 0.2f},
       {"stage_shuffle", none, InPlayWith(&UI_ThreeMatch::SetShuffling), 0.4f},
       {"stage_bonus", none, BonusTime, 0.4f},
       {"stage_clear", none, StageClear, 0.8f},

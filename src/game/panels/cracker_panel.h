@@ -1,0 +1,17 @@
+// A cracker of one colour that fills its cell. It breaks in one go, from a burst in its own cell or
+// beside it from a bursting piece of its colour.
+#pragma once
+
+#include "game/data/item_types.h"
+#include "game/panels/panel.h"
+
+class CrackerPanel : public Panel {
+ public:
+  void Init(Board& board, const PanelData& data) override;
+  // A bottle cage on the cell keeps it whole.
+  void Brust(Board* arroundRoot, BrustComplete Complete) override;
+  void MissionApply() override;
+  void SetColorSprite(int def);
+
+  ColorType m_Color = ColorType::None;
+};
