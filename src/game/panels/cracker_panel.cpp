@@ -14,15 +14,6 @@ void CrackerPanel::Init(Board& board, const PanelData& data) {
   SetColorSprite(data.defence);
 }
 
-void CrackerPanel::SetColorSprite(int def) {
-  m_Color = static_cast<ColorType>(def);
-  if (m_Color == ColorType::Rnd) m_Color = MatchManager::Instance->GetRandomColor();
-  const int index = static_cast<int>(m_Color) - 1;
-  if (m_SpriteRender && index >= 0 && index < std::ssize(List_Sprite)) {
-    m_SpriteRender->sprite = List_Sprite[index];
-  }
-}
-
 void CrackerPanel::Brust(Board* arroundRoot, BrustComplete Complete) {
   const bool isReached =
       !arroundRoot || (arroundRoot->m_item && arroundRoot->m_item->m_Color == m_Color);

@@ -2,16 +2,12 @@
 // beside it from a bursting piece of its colour.
 #pragma once
 
-#include "game/data/item_types.h"
-#include "game/panels/panel.h"
+#include "game/panels/colored_panel.h"
 
-class CrackerPanel : public Panel {
+class CrackerPanel : public ColoredPanel {
  public:
   void Init(Board& board, const PanelData& data) override;
   // A bottle cage on the cell keeps it whole.
   void Brust(Board* arroundRoot, BrustComplete Complete) override;
   void MissionApply() override;
-  void SetColorSprite(int def);
-
-  ColorType m_Color = ColorType::None;
 };

@@ -13,15 +13,6 @@ void RingPanel::Init(Board& board, const PanelData& data) {
   SetColorSprite(data.defence);
 }
 
-void RingPanel::SetColorSprite(int def) {
-  m_Color = static_cast<ColorType>(def);
-  if (m_Color == ColorType::Rnd) m_Color = MatchManager::Instance->GetRandomColor();
-  const int index = static_cast<int>(m_Color) - 1;
-  if (m_SpriteRender && index >= 0 && index < std::ssize(List_Sprite)) {
-    m_SpriteRender->sprite = List_Sprite[index];
-  }
-}
-
 void RingPanel::Brust(Board* arroundRoot, BrustComplete Complete) {
   StartRoutine(Co_ItemCombine(arroundRoot));
   Complete(true, *this);
