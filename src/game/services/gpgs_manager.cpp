@@ -3,14 +3,13 @@
 #include <fmt/core.h>
 
 #include "engine/base/log.h"
-#include "engine/engine.h"
-#include "engine/host.h"
 #include "engine/io/data_error.h"
 #include "game/core/game_manager.h"
 #include "game/data/date_time.h"
 #include "game/data/game_data.h"
 #include "game/data/table_data_manager.h"
 #include "game/services/ad_manager.h"
+#include "game/services/games_service_calls.h"
 #include "game/ui/loading.h"
 #include "game/ui/map/stage_item_manager.h"
 #include "game/ui/map/ui_world_map.h"
@@ -27,10 +26,6 @@ constexpr int kNotLoadedText = 196;
 constexpr std::string_view kCommitFailure = "1012";
 constexpr std::string_view kOpenForReadFailure = "1021";
 constexpr std::string_view kReadFailure = "1022";
-
-GamesService& Service() {
-  return TheEngine().GetHost().GetServices().games;
-}
 
 void ShowNotice(int text, std::string_view code = "") {
   auto* notice = WindowManager::Instance->Open<NoticeWindow>(WindowIds::notice_window);
@@ -64,38 +59,28 @@ auto Later(GPGS_Manager* manager, void (GPGS_Manager::*step)(Args...)) {
 }  // namespace
 
 bool GPGS_Manager::IsSignedIn() const {
-  return Service().IsSignedIn();
+  return TheGamesService().IsSignedIn();
 }
 
 void GPGS_Manager::LoginGPGS() {
-  if (!IsSignedIn()) Service().SignIn(Later(this, &GPGS_Manager::LoginCallBackGPGS));
+  if (!IsSignedIn()) TheGamesService().SignIn(Later(this, &GPGS_Manager::LoginCallBackGPGS));
 }
 
 void GPGS_Manager::LoginCallBackGPGS(GamesStatus status) {
   bLogin = status == GamesStatus::Success;
-  if (bLogin) {
-    if (IsAchivementOpen || IsLeadBoardOpen)
-      WindowManager::Instance->Open(WindowIds::game_center_window);
-    if (IsAchivementOpen) {
-      ShowAchievementsUI();
-    } else if (IsLeadBoardOpen) {
-      ShowLeaderboardUI();
-    }
-    if (m_SaveGameChk != SaveGameType::None) {
-      OpenSavedGame(std::string(kSavedGameName), m_SaveGameChk, IsNoitc, true, LoadingType::Circle);
-    }
+  OpenAskedScreen(IsAchivementOpen, IsLeadBoardOpen, bLogin);
+  if (bLogin && m_SaveGameChk != SaveGameType::None) {
+    OpenSavedGame(std::string(kSavedGameName), m_SaveGameChk, IsNoitc, true, LoadingType::Circle);
   }
-  IsLeadBoardOpen = false;
-  IsAchivementOpen = false;
   m_SaveGameChk = SaveGameType::None;
 }
 
 void GPGS_Manager::ShowAchievementsUI() {
-  Service().ShowAchievements();
+  TheGamesService().ShowAchievements();
 }
 
 void GPGS_Manager::ShowLeaderboardUI() {
-  Service().ShowLeaderboards();
+  TheGamesService().ShowLeaderboards();
 }
 
 void GPGS_Manager::LogoutGPGS() {
@@ -105,17 +90,11 @@ void GPGS_Manager::LogoutGPGS() {
 }
 
 void GPGS_Manager::ReportProgress(const std::string& id, float value) {
-  Service().ReportProgress(id, value, [](GamesStatus status) {
-    Util::Debug::Log(status == GamesStatus::Success ? "AchieveProgress Success"
-                                                    : "AchieveProgress Fail");
-  });
+  ReportProgressLogged(id, value);
 }
 
 void GPGS_Manager::ReportScore(const std::string& id, int64_t value) {
-  Service().ReportScore(id, value, [id](GamesStatus status) {
-    Util::Debug::Log(
-        (status == GamesStatus::Success ? "ReportScore Success : " : "ReportScore Fail : ") + id);
-  });
+  ReportScoreLogged(id, value);
 }
 
 void GPGS_Manager::OpenSavedGame(const std::string& filename, SaveGameType type, bool isNoitc,
@@ -124,9 +103,9 @@ void GPGS_Manager::OpenSavedGame(const std::string& filename, SaveGameType type,
   IsNoitc = isNoitc;
   if (IsSignedIn()) {
     if (Loading::Instance) Loading::Instance->SetShow(true, loading);
-    Service().OpenSavedGame(filename, type == SaveGameType::Save
-                                          ? Later(this, &GPGS_Manager::OnOpenedForWrite)
-                                          : Later(this, &GPGS_Manager::OnOpenedForRead));
+    TheGamesService().OpenSavedGame(filename, type == SaveGameType::Save
+                                                  ? Later(this, &GPGS_Manager::OnOpenedForWrite)
+                                                  : Later(this, &GPGS_Manager::OnOpenedForRead));
   } else if (bLogin) {
     m_SaveGameChk = type;
     LoginGPGS();
@@ -143,9 +122,9 @@ void GPGS_Manager::OnOpenedForWrite(GamesStatus status) {
   const SavedGameMetadata metadata{
       .playedTime = std::chrono::duration_cast<std::chrono::seconds>(now - now.Date()),
       .description = "Saved game at " + now.ToText()};
-  Service().CommitSavedGame(std::string(kSavedGameName),
-                            ToJson(GameDataSave(*GameManager::Instance->m_GameData)), metadata,
-                            Later(this, &GPGS_Manager::OnCommitted));
+  TheGamesService().CommitSavedGame(std::string(kSavedGameName),
+                                    ToJson(GameDataSave(*GameManager::Instance->m_GameData)),
+                                    metadata, Later(this, &GPGS_Manager::OnCommitted));
 }
 
 void GPGS_Manager::OnCommitted(GamesStatus status) {
@@ -164,7 +143,7 @@ void GPGS_Manager::OnOpenedForRead(GamesStatus status) {
     ShowNotice(kNotLoadedText, kOpenForReadFailure);
     return;
   }
-  Service().ReadSavedGame(std::string(kSavedGameName), Later(this, &GPGS_Manager::OnRead));
+  TheGamesService().ReadSavedGame(std::string(kSavedGameName), Later(this, &GPGS_Manager::OnRead));
 }
 
 void GPGS_Manager::OnRead(GamesStatus status, const std::string& bytes) {
@@ -184,13 +163,13 @@ void GPGS_Manager::OnRead(GamesStatus status, const std::string& bytes) {
 }
 
 void GPGS_Manager::OpenLoadSetting() {
-  GamesService& service = Service();
+  GamesService& service = TheGamesService();
   if (!service.HasSavedGames()) return;
   const std::string name(kSavedGameName);
   const Handle<GPGS_Manager> self = this;
   service.OpenSavedGame(name, [self, name](GamesStatus opened) {
     if (!self || opened != GamesStatus::Success) return;
-    Service().ReadSavedGame(name, [self](GamesStatus read, const std::string& bytes) {
+    TheGamesService().ReadSavedGame(name, [self](GamesStatus read, const std::string& bytes) {
       if (!self || read != GamesStatus::Success || bytes.empty()) return;
       const auto save = ParseSave(bytes);
       if (!save) return;
