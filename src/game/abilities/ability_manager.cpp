@@ -40,6 +40,13 @@ void PlaceAllSprites(float x, float y) {
 
 }  // namespace
 
+float AbilityManager::NextRaiseDepth() {
+  constexpr float kRaiseDepth = 2.5f;
+  constexpr float kDepthPerRaised = 0.01f;
+  const int raised = MatchManager::Instance->SpecialEffectBurstCount++;
+  return kRaiseDepth + kDepthPerRaised * static_cast<float>(raised);
+}
+
 void AbilityManager::OnStart() {
   m_MatchMgr = MatchManager::Instance;
   m_EffectMgr = EffectManager::Instance;

@@ -102,6 +102,9 @@ class AbilityManager : public Component {
   static Board* GetGhostTargetBoard();
   // Of the two swapped pieces, the one not on `board`; null when it has gone.
   static Item* SwapPartner(const Board& board);
+  // How far in front of the board the next raised piece comes, each a little nearer than the one
+  // before so that no two share a depth. The caller lowers the count when its piece is done.
+  static float NextRaiseDepth();
 
   void Ability_BonusCross(Board& board, Action complete);
   void Ability_BonusBomb(Board& board, int range, Action complete);

@@ -45,8 +45,6 @@ Board* AbilityManager::GetGhostTargetBoard() {
 }
 
 Routine AbilityManager::Co_Ability_Ghost(Board& board, Action complete, bool iscombine) {
-  constexpr float kRaiseDepth = 2.5f;
-  constexpr float kDepthPerRaised = 0.01f;
   constexpr float kRaisedScale = 2.5f;
   constexpr float kScaleTime = 0.3f;
   constexpr float kRiseTime = 0.4f;
@@ -71,14 +69,11 @@ Routine AbilityManager::Co_Ability_Ghost(Board& board, Action complete, bool isc
   }
 
   const Handle<Item> ghost = board.m_item;
+  const float lift = NextRaiseDepth();
   if (ghost) {
-    ghost->Object().SetPosition(
-        ghost->Object().Position() -
-        Vec3(0, 0,
-             kRaiseDepth + kDepthPerRaised * static_cast<float>(match.SpecialEffectBurstCount)));
+    ghost->Object().SetPosition(ghost->Object().Position() - Vec3(0, 0, lift));
     tween::Scale(ghost->Object(), kRaisedScale, kScaleTime).SetEase(Ease::OutBack);
   }
-  ++match.SpecialEffectBurstCount;
   co_await Seconds(kRiseTime);
 
   std::vector<Board*> targets;

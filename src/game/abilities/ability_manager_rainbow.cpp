@@ -92,18 +92,13 @@ void AbilityManager::Ability_RainbowRainbow(Board& board, Action complete) {
 
 // The piece comes out in front of the board and grows.
 void AbilityManager::StartRainBowEffect(Item& item) {
-  constexpr float kRaiseDepth = 2.5f;
-  constexpr float kDepthPerRaised = 0.01f;
   constexpr float kGrowDelay = 0.1f;
   constexpr float kGrowTime = 0.2f;
   constexpr float kRaisedScale = 3;
-  MatchManager& match = *MatchManager::Instance;
   SceneObject& piece = item.Object();
 
   tween::Kill(piece);
-  const float lift =
-      kRaiseDepth + kDepthPerRaised * static_cast<float>(match.SpecialEffectBurstCount++);
-  const Vec3 raised = piece.Position() - Vec3(0, 0, lift);
+  const Vec3 raised = piece.Position() - Vec3(0, 0, NextRaiseDepth());
   piece.SetPosition(raised);
   piece.SetRotation(0);
   Handle<Item> rainbow = &item;
