@@ -34,7 +34,10 @@ std::string StageTest::TokenAt(int x, int y) {
   return CellToken(cell.m_item->m_ItemType, cell.m_item->m_Color, layers);
 }
 
-testing::AssertionResult StageTest::Shows(std::string_view picture) {
+testing::AssertionResult StageTest::FitsPicture(
+    std::string_view picture, std::string_view heading,
+    const std::function<std::string(int x, int y)>& shownAt,
+    const std::function<bool(const std::string& shown, const std::string& wanted)>& fits) {
   std::istringstream rows{std::string(picture)};
   std::string board;
   bool isSame = true;
@@ -44,10 +47,14 @@ testing::AssertionResult StageTest::Shows(std::string_view picture) {
     board += '\n';
     int x = 0;
     for (std::string wanted; words >> wanted; ++x) {
-      const std::string token = TokenAt(x, y);
-      isSame = isSame && Fits(token, wanted);
-      board += token + '\t';
+      const std::string shown = shownAt(x, y);
+      isSame = isSame && fits(shown, wanted);
+      board += shown + '\t';
     }
   }
-  return testing::AssertionResult(isSame) << "the board shows" << board;
+  return testing::AssertionResult(isSame) << heading << board;
+}
+
+testing::AssertionResult StageTest::Shows(std::string_view picture) {
+  return FitsPicture(picture, "the board shows", TokenAt, Fits);
 }

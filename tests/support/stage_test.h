@@ -2,6 +2,8 @@
 // the outcome as a picture.
 #pragma once
 
+#include <functional>
+
 #include "game/board/board.h"
 #include "game/match/match_manager.h"
 #include "game/match/mission_manager.h"
@@ -17,6 +19,12 @@ class StageTest : public GameTest {
   // Whether the board's top left corner looks so, cell by cell. "%" stands for any cell, and "."
   // for a plain piece of any colour.
   static testing::AssertionResult Shows(std::string_view picture);
+  // Whether each cell of the picture, word by word and row by row from the top left, fits what
+  // `shownAt` says of that cell. On a mismatch the message shows `heading` and the board.
+  static testing::AssertionResult FitsPicture(
+      std::string_view picture, std::string_view heading,
+      const std::function<std::string(int x, int y)>& shownAt,
+      const std::function<bool(const std::string& shown, const std::string& wanted)>& fits);
   static std::string TokenAt(int x, int y);
 
   static MatchManager& Match() { return *MatchManager::Instance; }
