@@ -1,4 +1,4 @@
-#include "game/steps/event_steps.h"
+#include "game/steps/chameleon_step.h"
 
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scene_object.h"

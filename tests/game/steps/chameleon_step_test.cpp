@@ -1,4 +1,4 @@
-#include "game/steps/event_steps.h"
+#include "game/steps/chameleon_step.h"
 
 #include "engine/render/sprite_renderer.h"
 #include "game/items/blocker_items.h"
@@ -6,9 +6,9 @@
 
 namespace {
 
-using EventStepsTest = StageTest;
+using ChameleonStepTest = StageTest;
 
-TEST_F(EventStepsTest, AMoveTurnsAChameleonToAnotherColourInItsRestingLook) {
+TEST_F(ChameleonStepTest, AMoveTurnsAChameleonToAnotherColourInItsRestingLook) {
   Play(R"(Rchameleon B P Y G G
           P          O Y G O P
           spawn default columns=)");
