@@ -45,6 +45,7 @@ class UI_ThreeMatch : public UI_Base {
   void CashItemUpdate(int /*index*/) {}
   void CashItemUse(Board& /*board*/) {}
   void SetAdBtn(bool /*bActive*/) {}
+  void JellyMon_Select(bool /*var*/) {}
 
   // Moves: pops the counter, which looks alarmed from five down, except in bonus time.
   void MoveCountSetting(int cnt);
