@@ -40,6 +40,7 @@
 #include "game/panels/cake_panel.h"
 #include "game/panels/conveyer_belt_panel.h"
 #include "game/panels/cracker_panel.h"
+#include "game/panels/ice_cream_panel.h"
 #include "game/panels/jam_panel.h"
 #include "game/panels/jewel_tree_panel.h"
 #include "game/panels/magic_color_panel.h"
@@ -120,6 +121,7 @@ void AddGameComponents(ComponentTypes& types) {
   types.Add<JewelTreePanel>();
   types.Add<IceCagePanel, LollyCagePanel, BreadPanel, WaferPanel, JamPanel, RingPanel>();
   types.Add<CrackerPanel, SteleHidePanel, MagicColorPanel, S_TreePanel>();
+  types.Add<IceCreamPanel, IceCreamCreatorPanel>();
   types.Add<AbilityManager, EffectManager>();
   types.Add<GhostEffect, ItemEffect, ParticleManager, ParticleShadow, RainbowConvertEffect>();
   types.Add<SignEffect, SkeletonClone, SkeletonCloneRenderer, SpineAniPlay, TwinLineEffect>();
