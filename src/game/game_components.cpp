@@ -35,6 +35,7 @@
 #include "game/items/time_bomb_item.h"
 #include "game/match/match_manager.h"
 #include "game/match/mission_manager.h"
+#include "game/panels/bottle_cage_panel.h"
 #include "game/panels/bread_panel.h"
 #include "game/panels/cage_panels.h"
 #include "game/panels/cake_panel.h"
@@ -121,7 +122,7 @@ void AddGameComponents(ComponentTypes& types) {
   types.Add<JewelTreePanel>();
   types.Add<IceCagePanel, LollyCagePanel, BreadPanel, WaferPanel, JamPanel, RingPanel>();
   types.Add<CrackerPanel, SteleHidePanel, MagicColorPanel, S_TreePanel>();
-  types.Add<IceCreamPanel, IceCreamCreatorPanel>();
+  types.Add<IceCreamPanel, IceCreamCreatorPanel, BottleCagePanel>();
   types.Add<AbilityManager, EffectManager>();
   types.Add<GhostEffect, ItemEffect, ParticleManager, ParticleShadow, RainbowConvertEffect>();
   types.Add<SignEffect, SkeletonClone, SkeletonCloneRenderer, SpineAniPlay, TwinLineEffect>();

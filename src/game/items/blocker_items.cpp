@@ -10,6 +10,7 @@
 #include "game/effects/item_effect.h"
 #include "game/items/item_manager.h"
 #include "game/match/mission_manager.h"
+#include "game/panels/bottle_cage_panel.h"
 
 namespace {
 
@@ -70,6 +71,20 @@ void ChameleonItem::SetColor(ColorType color) {
   if (Light->IsPlaying()) Light->Stop();
   Light->SetStartColor(WithAlpha(ItemManager::Instance->GetColor(color), Light->StartColor().a));
   Light->Play();
+}
+
+// The last cage listed is the first to be sent a key.
+void KeyItem::Brust(Action Complete) {
+  const auto& cages = Board::ListBottlePanel;
+  for (size_t i = cages.size(); i-- > 0;) {
+    if (BottleCagePanel* cage = cages[i]) cage->BottleBrust(*this);
+  }
+  if (cages.empty() && m_BrustEffect) {
+    EffectManager::Instance->GetDefaultEffect()->Play(m_Board->GetBoardPos(), ItemEffectType::Shine,
+                                                      m_Color, 1);
+  }
+  if (m_BrustSound) SoundManager::Instance().PlayEffect("combo1");
+  StartRoutine(Co_Brust(std::move(Complete)));
 }
 
 void FoodItem::Describe(Fields& field) {

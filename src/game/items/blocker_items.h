@@ -43,7 +43,11 @@ class ChameleonItem : public CountedItem<ChameleonItem> {
   // A glow in the colour. May be left out.
   Handle<ParticleSystem> Light;
 };
-class KeyItem : public CountedItem<KeyItem> {};
+// A piece that opens bottle cages: its burst sends a key to every cage on the board.
+class KeyItem : public CountedItem<KeyItem> {
+ public:
+  void Brust(Action Complete) override;
+};
 // A food to be brought down to a cell that lets it leave the board. It has no colour: its kind is
 // its look and its mission. Only that way does it burst with effect and sound.
 class FoodItem : public CountedItem<FoodItem> {
