@@ -11,9 +11,12 @@
 #include "game/effects/item_effect.h"
 #include "game/effects/rainbow_convert_effect.h"
 #include "game/effects/twin_line_effect.h"
+#include "game/items/blocker_items.h"
 #include "game/items/time_bomb_item.h"
 #include "game/match/match_manager.h"
 #include "game/match/mission_manager.h"
+#include "game/panels/bottle_cage_panel.h"
+#include "game/panels/ice_cream_panel.h"
 #include "game/services/ad_manager.h"
 #include "game/ui/hud/ui_three_match.h"
 #include "game/ui/loading.h"
@@ -295,6 +298,32 @@ void Layers(HeadlessGame& game) {
   }
 }
 
+// Ice cream of every size beside its pumping source, and keys flying to jars of every size.
+void IceCreamAndJars(HeadlessGame& game) {
+  constexpr int kIceCreamRow = 2;
+  constexpr int kJarRow = 5;
+  constexpr Vec2i kKeyAt = {6, 7};
+  constexpr int kSourceColumn = 6;
+  InPlay(game);
+  MatchManager& match = *MatchManager::Instance;
+  Board& source = *match.GetBoard(kSourceColumn, kIceCreamRow);
+  source.ItemDestroy();
+  source.GenPanel({.paneltype = PanelType::IceCream_Creator});
+  for (int defence = 1; defence <= 5; ++defence) {
+    Board& cell = *match.GetBoard(defence, kIceCreamRow);
+    cell.ItemDestroy();
+    cell.GenPanel({.paneltype = PanelType::IceCream_Block, .defence = defence});
+  }
+  for (int defence = 1; defence <= 3; ++defence) {
+    match.GetBoard(defence + 1, kJarRow)
+        ->GenPanel({.paneltype = PanelType::Bottle_Cage, .defence = defence});
+  }
+  source.GetPanel<IceCreamCreatorPanel>()->Play();
+  auto& key = dynamic_cast<KeyItem&>(
+      *match.GetBoard(kKeyAt.x, kKeyAt.y)->GenItem(ItemType::Key, ColorType::PURPLE));
+  for (BottleCagePanel* jar : Board::ListBottlePanel) jar->BottleBrust(key);
+}
+
 // A bomb and a line piece that have just been swapped: the line leaps forward, the bomb shrinks.
 void SpecialPair(HeadlessGame& game) {
   InPlay(game);
@@ -473,6 +502,7 @@ std::vector<Shot> ScreensAndWindows() {
       {"stage_pair", none, SpecialPair, 0.35f},
       {"stage_blockers", none, Blockers, 0.5f},
       {"stage_layers", none, Layers, 0.2f},
+      {"stage_ice_cream", none, IceCreamAndJars, 0.4f},
       {"stage_shuffle", none, InPlayWith(&UI_ThreeMatch::SetShuffling), 0.4f},
       {"stage_bonus", none, BonusTime, 0.4f},
       {"stage_clear", none, StageClear, 0.8f},
