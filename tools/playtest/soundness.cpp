@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 
 #include "engine/base/names.h"
+#include "engine/input/box_collider.h"
 #include "engine/scene/scene_object.h"
 #include "game/board/board.h"
 #include "game/items/blocker_items.h"
@@ -54,11 +55,22 @@ void CheckCell(const Board& cell, Faults& faults) {
   if (!(glm::length(offset) <= kFarthestFromCell)) report("its piece", "is away from it");
 }
 
+// Copies that only show, such as keys that have flown to a jar, count while they last. They take
+// no touch.
+template <class Kind>
+long ShowingCopies() {
+  const SceneObject& field = *MatchManager::Instance->m_gameField;
+  return std::ranges::count_if(field.GetComponentsInChildren<Kind>(), [](const Kind* piece) {
+    const auto* collider = piece->Object().template GetComponent<BoxCollider>();
+    return piece->Object().IsActive() && collider && !collider->IsEnabled();
+  });
+}
+
 template <class Kind>
 void CheckLiveCount(const Boards& cells, Faults& faults) {
   const auto onBoard = std::ranges::count_if(
       cells, [](const Board* cell) { return dynamic_cast<Kind*>(cell->m_item.Get()) != nullptr; });
-  if (onBoard == Kind::m_Count) return;
+  if (onBoard + ShowingCopies<Kind>() == Kind::m_Count) return;
   faults.push_back(fmt::format("{} counts {} alive, but the board has {}", TypeName<Kind>(),
                                Kind::m_Count, onBoard));
 }
