@@ -295,6 +295,29 @@ void Layers(HeadlessGame& game) {
   }
 }
 
+// The goals of obstacles and collectables, four at a time as the slots hold them, from the
+// `first` after the colours and the special pieces.
+Arrangement ObstacleGoals(int first) {
+  constexpr int kSlots = 4;
+  constexpr int kCount = 12;
+  return [first](HeadlessGame& game) {
+    constexpr MissionKind kKinds[] = {
+        MissionKind::Donut,     MissionKind::Spiral,         MissionKind::Bread,
+        MissionKind::LollyCage, MissionKind::IceCage,        MissionKind::Cracker,
+        MissionKind::Bottle,    MissionKind::S_Tree,         MissionKind::TimeBomb,
+        MissionKind::Wafer,     MissionKind::StrawberryCake, MissionKind::ChocolatePiece,
+        MissionKind::MintCake,  MissionKind::Parfait,        MissionKind::WhiteCake,
+        MissionKind::Hamburger, MissionKind::Bear,           MissionKind::IceCream,
+        MissionKind::Jam,       MissionKind::Stele};
+    InPlay(game);
+    std::vector<MissionInfo> goals;
+    for (int slot = first; slot < std::min<int>(first + kSlots, std::size(kKinds)); ++slot) {
+      goals.push_back({.kind = kKinds[slot], .count = kCount});
+    }
+    Display().MissionInit(goals);
+  };
+}
+
 // A bomb and a line piece that have just been swapped: the line leaps forward, the bomb shrinks.
 void SpecialPair(HeadlessGame& game) {
   InPlay(game);
@@ -473,6 +496,11 @@ std::vector<Shot> ScreensAndWindows() {
       {"stage_pair", none, SpecialPair, 0.35f},
       {"stage_blockers", none, Blockers, 0.5f},
       {"stage_layers", none, Layers, 0.2f},
+      {"stage_goals_1", none, ObstacleGoals(0)},
+      {"stage_goals_2", none, ObstacleGoals(4)},
+      {"stage_goals_3", none, ObstacleGoals(8)},
+      {"stage_goals_4", none, ObstacleGoals(12)},
+      {"stage_goals_5", none, ObstacleGoals(16)},
       {"stage_shuffle", none, InPlayWith(&UI_ThreeMatch::SetShuffling), 0.4f},
       {"stage_bonus", none, BonusTime, 0.4f},
       {"stage_clear", none, StageClear, 0.8f},
