@@ -15,6 +15,7 @@
 #include "game/match/match_manager.h"
 #include "game/match/mission_manager.h"
 #include "game/services/ad_manager.h"
+#include "game/steps/magic_color_step.h"
 #include "game/ui/hud/ui_three_match.h"
 #include "game/ui/loading.h"
 #include "game/ui/map/menu_manager.h"
@@ -295,6 +296,12 @@ void Layers(HeadlessGame& game) {
   }
 }
 
+// The layers, with the pieces on the magic-colour cells halfway through their change.
+void MagicColorChange(HeadlessGame& game) {
+  Layers(game);
+  for (Board* cell : Board::ListMagicColorBoard) MagicColorStep::MagicColorAbility(*cell, [] {});
+}
+
 // The goals of obstacles and collectables, four at a time as the slots hold them, from the
 // `first` after the colours and the special pieces.
 Arrangement ObstacleGoals(int first) {
@@ -496,6 +503,7 @@ std::vector<Shot> ScreensAndWindows() {
       {"stage_pair", none, SpecialPair, 0.35f},
       {"stage_blockers", none, Blockers, 0.5f},
       {"stage_layers", none, Layers, 0.2f},
+      {"stage_magic_colour", none, MagicColorChange, 0.2f},
       {"stage_goals_1", none, ObstacleGoals(0)},
       {"stage_goals_2", none, ObstacleGoals(4)},
       {"stage_goals_3", none, ObstacleGoals(8)},
