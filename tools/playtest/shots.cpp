@@ -26,6 +26,7 @@
 #include "game/ui/windows/one_button_window.h"
 #include "game/ui/windows/window_manager.h"
 #include "playtest/headless_game.h"
+#include "sketch/sketch.h"
 
 namespace {
 
@@ -296,6 +297,22 @@ void Layers(HeadlessGame& game) {
   }
 }
 
+// A belt that leaves the board at the left and comes back in a row higher, halfway through the
+// turn after a move.
+void BeltTurn(HeadlessGame& game) {
+  game.StartStage(SketchStage(R"(
+      R       R       Y       B       P       O       R       Y           G
+      Y       G       R       P       O       R       Y       G           B
+      G       B       P       O       R       Y       G       B           P
+      B       P       O       R       Y       G       B       P           O
+      R+belt> Y+belt> G+belt> B+belt> P+belt> O+belt> Ytime+belt> R+belt> G+beltv
+      P+belt< R+belt< Y+belt< G+belt< B+belt< O+belt< P+belt< Y+belt<     B+belt<
+      Y       O       B       R       G       P       Y       O           R)"));
+  game.StepUntil(HeadlessGame::IsStageAtRest);
+  game.DragCell({2, 0}, {2, 1});
+  game.StepUntil([] { return MatchManager::Instance->m_StepType == StepType::ConveyerBelt; });
+}
+
 // The layers, with the pieces on the magic-colour cells halfway through their change.
 void MagicColorChange(HeadlessGame& game) {
   Layers(game);
@@ -503,6 +520,7 @@ std::vector<Shot> ScreensAndWindows() {
       {"stage_pair", none, SpecialPair, 0.35f},
       {"stage_blockers", none, Blockers, 0.5f},
       {"stage_layers", none, Layers, 0.2f},
+      {"stage_belt_turn", none, BeltTurn, 0.3f},
       {"stage_magic_colour", none, MagicColorChange, 0.2f},
       {"stage_goals_1", none, ObstacleGoals(0)},
       {"stage_goals_2", none, ObstacleGoals(4)},
