@@ -46,7 +46,11 @@ TEST_F(MagicColorStepTest, AMoveGivesEveryColouredPieceOnAMagicCellAnotherColour
     const Item& item = *Cell(cell.x, 2).m_item;
     EXPECT_EQ(&item, pieces[i]);
     EXPECT_EQ(item.m_ItemType, cell.kind);
-    EXPECT_EQ(item.m_Color == cell.before, cell.before == ColorType::None);
+    if (cell.before == ColorType::None) {
+      EXPECT_EQ(item.m_Color, ColorType::None);
+    } else {
+      EXPECT_NE(item.m_Color, cell.before);
+    }
     const SceneObject& look = item.m_SpriteRender->Object();
     EXPECT_EQ(look.LocalScale(), Vec3(1));
     EXPECT_FLOAT_EQ(look.LocalAngles().z, 0);
