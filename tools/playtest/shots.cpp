@@ -18,6 +18,7 @@
 #include "game/panels/bottle_cage_panel.h"
 #include "game/panels/ice_cream_panel.h"
 #include "game/services/ad_manager.h"
+#include "game/steps/magic_color_step.h"
 #include "game/ui/hud/ui_three_match.h"
 #include "game/ui/loading.h"
 #include "game/ui/map/menu_manager.h"
@@ -28,6 +29,7 @@
 #include "game/ui/windows/one_button_window.h"
 #include "game/ui/windows/window_manager.h"
 #include "playtest/headless_game.h"
+#include "sketch/sketch.h"
 
 namespace {
 
@@ -324,6 +326,51 @@ void IceCreamAndJars(HeadlessGame& game) {
   for (BottleCagePanel* jar : Board::ListBottlePanel) jar->BottleBrust(key);
 }
 
+// A belt that leaves the board at the left and comes back in a row higher, halfway through the
+// turn after a move.
+void BeltTurn(HeadlessGame& game) {
+  game.StartStage(SketchStage(R"(
+      R       R       Y       B       P       O       R       Y           G
+      Y       G       R       P       O       R       Y       G           B
+      G       B       P       O       R       Y       G       B           P
+      B       P       O       R       Y       G       B       P           O
+      R+belt> Y+belt> G+belt> B+belt> P+belt> O+belt> Ytime+belt> R+belt> G+beltv
+      P+belt< R+belt< Y+belt< G+belt< B+belt< O+belt< P+belt< Y+belt<     B+belt<
+      Y       O       B       R       G       P       Y       O           R)"));
+  game.StepUntil(HeadlessGame::IsStageAtRest);
+  game.DragCell({2, 0}, {2, 1});
+  game.StepUntil([] { return MatchManager::Instance->m_StepType == StepType::ConveyerBelt; });
+}
+
+// The layers, with the pieces on the magic-colour cells halfway through their change.
+void MagicColorChange(HeadlessGame& game) {
+  Layers(game);
+  for (Board* cell : Board::ListMagicColorBoard) MagicColorStep::MagicColorAbility(*cell, [] {});
+}
+
+// The goals of obstacles and collectables, four at a time as the slots hold them, from the
+// `first` after the colours and the special pieces.
+Arrangement ObstacleGoals(int first) {
+  constexpr int kSlots = 4;
+  constexpr int kCount = 12;
+  return [first](HeadlessGame& game) {
+    constexpr MissionKind kKinds[] = {
+        MissionKind::Donut,     MissionKind::Spiral,         MissionKind::Bread,
+        MissionKind::LollyCage, MissionKind::IceCage,        MissionKind::Cracker,
+        MissionKind::Bottle,    MissionKind::S_Tree,         MissionKind::TimeBomb,
+        MissionKind::Wafer,     MissionKind::StrawberryCake, MissionKind::ChocolatePiece,
+        MissionKind::MintCake,  MissionKind::Parfait,        MissionKind::WhiteCake,
+        MissionKind::Hamburger, MissionKind::Bear,           MissionKind::IceCream,
+        MissionKind::Jam,       MissionKind::Stele};
+    InPlay(game);
+    std::vector<MissionInfo> goals;
+    for (int slot = first; slot < std::min<int>(first + kSlots, std::size(kKinds)); ++slot) {
+      goals.push_back({.kind = kKinds[slot], .count = kCount});
+    }
+    Display().MissionInit(goals);
+  };
+}
+
 // A bomb and a line piece that have just been swapped: the line leaps forward, the bomb shrinks.
 void SpecialPair(HeadlessGame& game) {
   InPlay(game);
@@ -503,6 +550,13 @@ std::vector<Shot> ScreensAndWindows() {
       {"stage_blockers", none, Blockers, 0.5f},
       {"stage_layers", none, Layers, 0.2f},
       {"stage_ice_cream", none, IceCreamAndJars, 0.4f},
+      {"stage_belt_turn", none, BeltTurn, 0.3f},
+      {"stage_magic_colour", none, MagicColorChange, 0.2f},
+      {"stage_goals_1", none, ObstacleGoals(0)},
+      {"stage_goals_2", none, ObstacleGoals(4)},
+      {"stage_goals_3", none, ObstacleGoals(8)},
+      {"stage_goals_4", none, ObstacleGoals(12)},
+      {"stage_goals_5", none, ObstacleGoals(16)},
       {"stage_shuffle", none, InPlayWith(&UI_ThreeMatch::SetShuffling), 0.4f},
       {"stage_bonus", none, BonusTime, 0.4f},
       {"stage_clear", none, StageClear, 0.8f},

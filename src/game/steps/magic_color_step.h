@@ -1,4 +1,5 @@
-// The step in which the pieces on magic-colour cells change colour.
+// The step in which the piece on every magic-colour cell spins away and comes back in another
+// colour.
 #pragma once
 
 #include "game/match/match_manager.h"
@@ -6,5 +7,12 @@
 
 class MagicColorStep : public BaseStep {
  public:
-  void Step_Play() override { MatchMgr.SetStep(StepType::BearJump); }
+  // A stage left during a change would otherwise hold the next stage's step for good.
+  void Step_Init() override { AnimCnt = 0; }
+  void Step_Play() override;
+  void Step_Process() override;
+  static void MagicColorAbility(Board& board, Action Complete);
+
+ private:
+  int AnimCnt = 0;
 };
