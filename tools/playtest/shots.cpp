@@ -11,6 +11,7 @@
 #include "game/effects/item_effect.h"
 #include "game/effects/rainbow_convert_effect.h"
 #include "game/effects/twin_line_effect.h"
+#include "game/items/jelly_mon.h"
 #include "game/items/time_bomb_item.h"
 #include "game/match/match_manager.h"
 #include "game/match/mission_manager.h"
@@ -247,6 +248,31 @@ void Blockers(HeadlessGame& game) {
   }
 }
 
+// Jelly monsters of every colour: a full row that sparkles for a tap, a row caught at different
+// moments of a bite, and a hungry row.
+void Monsters(HeadlessGame& game) {
+  constexpr int kFullRow = 3;
+  constexpr int kMealRow = 5;
+  constexpr int kHungryRow = 7;
+  constexpr int kBiteGap = 2;  // Ticks
+  InPlay(game);
+  const auto monsterAt = [](int x, int y) -> JellyMon& {
+    return *static_cast<JellyMon*>(MatchManager::Instance->GetBoard(x, y)->m_item.Get());
+  };
+  for (int color = 0; color < MatchDefine::MaxColor; ++color) {
+    for (const int row : {kFullRow, kMealRow, kHungryRow}) {
+      Place({color + 1, row}, ItemType::JellyMon, ColorAt(color));
+    }
+    JellyMon& full = monsterAt(color + 1, kFullRow);
+    while (!full.IsFull()) full.EatCount();
+    full.SetFullSprite();
+  }
+  for (int color = 0; color < MatchDefine::MaxColor; ++color) {
+    monsterAt(color + 1, kMealRow).Animation_Play();
+    game.Step(kBiteGap);
+  }
+}
+
 // Each layer that takes hits, a row to a kind from one hit point up (the tablet covers along the
 // bottom), a patch of jam, a cracker of every colour, some rings and two magic-colour cells.
 void Layers(HeadlessGame& game) {
@@ -473,6 +499,7 @@ std::vector<Shot> ScreensAndWindows() {
       {"stage_pair", none, SpecialPair, 0.35f},
       {"stage_blockers", none, Blockers, 0.5f},
       {"stage_layers", none, Layers, 0.2f},
+      {"stage_monsters", none, Monsters, 0.05f},
       {"stage_shuffle", none, InPlayWith(&UI_ThreeMatch::SetShuffling), 0.4f},
       {"stage_bonus", none, BonusTime, 0.4f},
       {"stage_clear", none, StageClear, 0.8f},
