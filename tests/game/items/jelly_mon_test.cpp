@@ -2,6 +2,7 @@
 
 #include "engine/animation/skeleton.h"
 #include "engine/scene/scene_object.h"
+#include "game/panels/conveyer_belt_panel.h"
 #include "support/stage_test.h"
 
 namespace {
@@ -176,22 +177,53 @@ TEST_F(JellyMonTest, AMonsterOnJamSpreadsItToTheCellItJumpsTo) {
   EXPECT_FALSE(Cell(6, 3).IsJamBoard);
 }
 
-// The warp's exit makes a new monster, which takes over the meal.
-TEST_F(JellyMonTest, AFullMonsterThatPassesAWarpArrivesFull) {
-  Play(R"(R            G R R B P
+// A warp's exit and a belt's start make a new monster, which takes over the meal.
+TEST_F(JellyMonTest, AFullMonsterThatPassesAWarpOrGoesRoundABeltArrivesFull) {
+  const auto beltTurn = [this] {
+    const auto& belts = Board::ListConveyerBeltPanel;
+    for (ConveyerBeltPanel* belt : belts) belt->ConveyerBeltInItSetting();
+    int done = 0;
+    for (ConveyerBeltPanel* belt : belts) belt->ConveyerBeltMove([&done] { ++done; });
+    StepUntil([&] { return done == std::ssize(belts); });
+    for (ConveyerBeltPanel* belt : belts) belt->ConveyerBeltStop();
+  };
+  const struct {
+    const char* name;
+    const char* board;
+    Vec2i from;
+    std::function<void()> pass;
+    Vec2i to;
+  } cases[] = {
+      {"warp",
+       R"(R            G R R B P
           Rmonster+in1 Y G B P G
           _            P B P G B
           O+out1       G Y Y O Y
-          spawn default columns=)");
-  FullMonsterAt({0, 1});
-  Cell(0, 3).Brust({});
-  Settle();
+          spawn default columns=)",
+       {0, 1},
+       [] { Cell(0, 3).Brust({}); },
+       {0, 3}},
+      {"belt",
+       R"(R+belt> G+belt> Bmonster+belt> Y
+          G       B       P              O
+          Y       Y       O              Y
+          spawn default columns=)",
+       {2, 0},
+       beltTurn,
+       {0, 0}},
+  };
+  for (const auto& test : cases) {
+    Play(test.board);
+    FullMonsterAt(test.from);
+    test.pass();
+    Settle();
 
-  JellyMon& arrived = MonsterAt(0, 3);
-  EXPECT_EQ(arrived.EatCnt(), 11);
-  EXPECT_TRUE(ShowsFull(arrived));
-  Tap({0, 3});
-  EXPECT_TRUE(IsChoosing());
+    JellyMon& arrived = MonsterAt(test.to.x, test.to.y);
+    EXPECT_EQ(arrived.EatCnt(), 11) << test.name;
+    EXPECT_TRUE(ShowsFull(arrived)) << test.name;
+    Tap(test.to);
+    EXPECT_TRUE(IsChoosing()) << test.name;
+  }
 }
 
 // Left in the air or chosen by the last stage, a monster would block every monster after it.
