@@ -273,6 +273,20 @@ void Monsters(HeadlessGame& game) {
   }
 }
 
+// Half way through a jump to the left, with its shadow below it.
+void MonsterJump(HeadlessGame& game) {
+  constexpr Vec2i kFrom = {6, 5};
+  constexpr Vec2i kTo = {2, 3};
+  InPlay(game);
+  Place(kFrom, ItemType::JellyMon, ColorType::PURPLE);
+  auto& monster =
+      *static_cast<JellyMon*>(MatchManager::Instance->GetBoard(kFrom.x, kFrom.y)->m_item.Get());
+  while (!monster.IsFull()) monster.EatCount();
+  monster.FullCheck();
+  game.TapCell(kFrom);
+  game.TapCell(kTo);
+}
+
 // Each layer that takes hits, a row to a kind from one hit point up (the tablet covers along the
 // bottom), a patch of jam, a cracker of every colour, some rings and two magic-colour cells.
 void Layers(HeadlessGame& game) {
@@ -500,6 +514,7 @@ std::vector<Shot> ScreensAndWindows() {
       {"stage_blockers", none, Blockers, 0.5f},
       {"stage_layers", none, Layers, 0.2f},
       {"stage_monsters", none, Monsters, 0.05f},
+      {"stage_monster_jump", none, MonsterJump, 0.45f},
       {"stage_shuffle", none, InPlayWith(&UI_ThreeMatch::SetShuffling), 0.4f},
       {"stage_bonus", none, BonusTime, 0.4f},
       {"stage_clear", none, StageClear, 0.8f},
