@@ -7,7 +7,6 @@
 #include "engine/engine.h"
 #include "engine/input/input.h"
 #include "engine/particles/particle_system.h"
-#include "engine/render/sprite_renderer.h"
 #include "engine/scene/scene_fields.h"
 #include "engine/scene/scene_object.h"
 #include "game/abilities/ability_manager.h"
