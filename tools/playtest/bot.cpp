@@ -1,9 +1,11 @@
 #include "playtest/bot.h"
 
 #include "game/data/stage.h"
+#include "game/items/jelly_mon.h"
 #include "game/match/match_manager.h"
 #include "game/match/mission_manager.h"
 #include "playtest/headless_game.h"
+#include "playtest/monster_jump.h"
 #include "playtest/player_action.h"
 #include "playtest/soundness.h"
 
@@ -15,6 +17,11 @@ RunEnd Bot::PlayToEnd() {
   const int& movesLeft = MatchManager::Instance->m_CSD->limit_Move;
   std::optional<RunEnd> end = AwaitTurn();
   while (!end) {
+    const auto jump = m_policy == Policy::Greedy ? ChooseMonsterJump() : std::nullopt;
+    if (jump) {
+      end = SendMonster(*jump);
+      continue;
+    }
     const auto move = ChooseMove(m_policy, m_random);
     if (!move) return GiveUp("the stage waits for a move, but there is none");
 
@@ -25,6 +32,18 @@ RunEnd Bot::PlayToEnd() {
     if (!end && movesLeft == movesBefore) return GiveUp("a legal move was not taken");
   }
   return *end;
+}
+
+// It costs no move.
+std::optional<RunEnd> Bot::SendMonster(const MonsterJump& jump) {
+  m_actions.push_back(jump.choose.Word());
+  jump.choose.Perform(m_game);
+  if (std::optional<RunEnd> end = AwaitTurn()) return end;
+
+  m_actions.push_back(jump.send.Word());
+  jump.send.Perform(m_game);
+  if (!JellyMon::JellyMon_Fly) return GiveUp("a full jelly monster was sent, but it did not jump");
+  return AwaitTurn();
 }
 
 std::optional<RunEnd> Bot::AwaitTurn() {

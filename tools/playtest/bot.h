@@ -1,5 +1,6 @@
 // A player that plays the stage in hand through the pointer, to its clear or its first fail, with
-// no booster and no continue. Before each move it checks the idle board (soundness.h).
+// no booster and no continue. Before each move it checks the idle board (soundness.h). The greedy
+// one sends every jelly monster that is full.
 #pragma once
 
 #include <optional>
@@ -10,6 +11,7 @@
 #include "playtest/policy.h"
 
 class HeadlessGame;
+struct MonsterJump;
 
 enum class RunEnd { Win, Loss, NoMoves, Stuck };
 
@@ -29,6 +31,7 @@ class Bot {
   // Nothing while the stage waits for another move.
   std::optional<RunEnd> AwaitTurn();
   RunEnd GiveUp(std::string fault);
+  std::optional<RunEnd> SendMonster(const MonsterJump& jump);
 
   HeadlessGame& m_game;
   Policy m_policy;

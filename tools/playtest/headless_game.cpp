@@ -8,6 +8,7 @@
 #include "game/core/game_manager.h"
 #include "game/data/stage.h"
 #include "game/game_components.h"
+#include "game/items/jelly_mon.h"
 #include "game/match/match_manager.h"
 #include "game/ui/windows/window_manager.h"
 
@@ -89,7 +90,8 @@ bool HeadlessGame::IsStageAtRest() {
   const MatchManager& match = *MatchManager::Instance;
   const StepType step = match.m_StepType;
   if (step == StepType::Shuffling || step == StepType::Clear || step == StepType::Fail) return true;
-  return step == StepType::Wait && !match.isSwitching && !AbilityManager::Instance->IsBusy() &&
+  return step == StepType::Wait && !match.isSwitching && !JellyMon::JellyMon_Fly &&
+         !AbilityManager::Instance->IsBusy() &&
          std::ranges::none_of(match.m_ListBoard, &Board::IsBusy);
 }
 

@@ -12,6 +12,7 @@
 #include "game/effects/rainbow_convert_effect.h"
 #include "game/effects/twin_line_effect.h"
 #include "game/items/blocker_items.h"
+#include "game/items/jelly_mon.h"
 #include "game/items/time_bomb_item.h"
 #include "game/match/match_manager.h"
 #include "game/match/mission_manager.h"
@@ -250,6 +251,45 @@ void Blockers(HeadlessGame& game) {
     Place({color + 1, kTopRow + 3}, ItemType::Mystery, ColorAt(color));
     Place({color + 1, kTopRow - 1}, ItemType::Chameleon, ColorAt(color));
   }
+}
+
+// Jelly monsters of every colour: a full row that sparkles for a tap, a row caught at different
+// moments of a bite, and a hungry row.
+void Monsters(HeadlessGame& game) {
+  constexpr int kFullRow = 3;
+  constexpr int kMealRow = 5;
+  constexpr int kHungryRow = 7;
+  constexpr int kBiteGap = 2;  // Ticks
+  InPlay(game);
+  const auto monsterAt = [](int x, int y) -> JellyMon& {
+    return *static_cast<JellyMon*>(MatchManager::Instance->GetBoard(x, y)->m_item.Get());
+  };
+  for (int color = 0; color < MatchDefine::MaxColor; ++color) {
+    for (const int row : {kFullRow, kMealRow, kHungryRow}) {
+      Place({color + 1, row}, ItemType::JellyMon, ColorAt(color));
+    }
+    JellyMon& full = monsterAt(color + 1, kFullRow);
+    while (!full.IsFull()) full.EatCount();
+    full.SetFullSprite();
+  }
+  for (int color = 0; color < MatchDefine::MaxColor; ++color) {
+    monsterAt(color + 1, kMealRow).Animation_Play();
+    game.Step(kBiteGap);
+  }
+}
+
+// Half way through a jump to the left, with its shadow below it.
+void MonsterJump(HeadlessGame& game) {
+  constexpr Vec2i kFrom = {6, 5};
+  constexpr Vec2i kTo = {2, 3};
+  InPlay(game);
+  Place(kFrom, ItemType::JellyMon, ColorType::PURPLE);
+  auto& monster =
+      *static_cast<JellyMon*>(MatchManager::Instance->GetBoard(kFrom.x, kFrom.y)->m_item.Get());
+  while (!monster.IsFull()) monster.EatCount();
+  monster.FullCheck();
+  game.TapCell(kFrom);
+  game.TapCell(kTo);
 }
 
 // Each layer that takes hits, a row to a kind from one hit point up (the tablet covers along the
@@ -557,6 +597,8 @@ std::vector<Shot> ScreensAndWindows() {
       {"stage_goals_3", none, ObstacleGoals(8)},
       {"stage_goals_4", none, ObstacleGoals(12)},
       {"stage_goals_5", none, ObstacleGoals(16)},
+      {"stage_monsters", none, Monsters, 0.05f},
+      {"stage_monster_jump", none, MonsterJump, 0.45f},
       {"stage_shuffle", none, InPlayWith(&UI_ThreeMatch::SetShuffling), 0.4f},
       {"stage_bonus", none, BonusTime, 0.4f},
       {"stage_clear", none, StageClear, 0.8f},

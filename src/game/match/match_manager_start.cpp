@@ -16,6 +16,7 @@
 #include "game/data/game_data.h"
 #include "game/data/local_text.h"
 #include "game/items/item_manager.h"
+#include "game/items/jelly_mon.h"
 #include "game/match/drop_graph.h"
 #include "game/match/match_manager.h"
 #include "game/match/mission_manager.h"
@@ -120,6 +121,7 @@ void MatchManager::EndStageScope() {
   FocusInit();
   HintInit();
   Item::ResetTouch();
+  JellyMon::ClearShared();
 
   for (Board* cell : m_ListBoard) {
     cell->ItemDestroy();
