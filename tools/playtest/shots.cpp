@@ -23,6 +23,7 @@
 #include "game/ui/windows/game_info_window.h"
 #include "game/ui/windows/notice_window.h"
 #include "game/ui/windows/one_button_window.h"
+#include "game/ui/windows/option_window.h"
 #include "game/ui/windows/window_manager.h"
 #include "playtest/headless_game.h"
 
@@ -427,6 +428,12 @@ void ConsentForm(HeadlessGame& game) {
   game.StepUntil([&] { return game.host.services.consent.IsFormShowing(); });
 }
 
+// The options with their credits panel shown.
+void Credits(HeadlessGame& game) {
+  Map(game);
+  Windows().Open<OptionWindow>(WindowIds::option_window)->ShowLicence();
+}
+
 // For a window that needs no more than opening.
 Shot Over(const Arrangement& screen, std::string name, WindowIds window) {
   return {std::move(name), window, [screen, window](HeadlessGame& game) {
@@ -490,12 +497,17 @@ std::vector<Shot> ScreensAndWindows() {
       HowToPlayPage(2),
       HowToPlayPage(3),
       HowToPlayPage(4),
+      Over(Map, "options", option_window),
+      {"options_credits", option_window, Credits},
+      Over(Map, "language", language_window),
+      Over(InPlay, "pause", pause_window),
       Over(Map, "consent", consent_window),
       Over(Map, "games_service", game_center_window),
       Over(Map, "rate", rate_window),
       {"games_achievements", none, GamesScreen(true)},
       {"games_leaderboards", none, GamesScreen(false)},
       {"ad_banner", none, AdBanner, 0.2f},
+      Over(AdBanner, "pause_ads", pause_window),
       {"ad_rewarded", none, AdRewarded, 1},
       {"consent_form", none, ConsentForm, 0.2f},
   };
