@@ -1,5 +1,7 @@
 #include "game/ui/windows/pause_window.h"
 
+#include <utility>
+
 #include "engine/scene/handlers.h"
 #include "engine/scene/scene_fields.h"
 #include "engine/scene/scene_object.h"
@@ -71,6 +73,7 @@ void PauseWindow::optionchk() {
 void PauseWindow::OnEnable() {
   BackBaseWindow::OnEnable();
   isExit = false;
+  m_isLeaving = false;
   bool isBannerShown = false;
   if (AdManager* ads = ShownAds()) {
     ads->Banner_Top_Hide();
@@ -122,12 +125,14 @@ void PauseWindow::BGSoundSetting() {
 }
 
 void PauseWindow::Replay() {
+  if (std::exchange(m_isLeaving, true)) return;
   SoundManager::Instance().PlayEffect(kPlaySound);
   CloseCall = &PauseWindow::ReplayStage;
   CloseAfterDueInterstitial(/*isQuit=*/false);
 }
 
 void PauseWindow::QuitClick() {
+  if (std::exchange(m_isLeaving, true)) return;
   CloseCall = &PauseWindow::QuitStage;
   CloseAfterDueInterstitial(/*isQuit=*/true);
 }

@@ -5,6 +5,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/host.h"
+#include "engine/input/input.h"
 #include "engine/io/settings.h"
 #include "engine/text/text.h"
 #include "game/core/game_manager.h"
@@ -150,6 +151,15 @@ TEST_F(OptionWindowTest, ResumeTheBackKeyAndTheCloseButtonGiveTheBoardBack) {
   }
 }
 
+TEST_F(OptionWindowTest, ComingBackFromTheBackgroundInPlayPausesTheStage) {
+  Play(kStage + "moves 20");
+  engine->paused.Emit(true);
+  engine->paused.Emit(false);
+  StepSeconds(0.6f);
+  EXPECT_TRUE(IsOpen(pause_window));
+  EXPECT_EQ(Match().m_TouchState, TouchState::NotTouch);
+}
+
 TEST_F(OptionWindowTest, ARetryIsAFailedPlayAndWithFiveMovesLeftOrFewerAFailInARow) {
   const struct {
     int movesLeft;
@@ -210,7 +220,13 @@ TEST_F(OptionWindowTest, ARetryOrAQuitWaitsForADueInterstitialToClose) {
     ASSERT_TRUE(AdManager::Instance->IsInterstitial());
 
     const int fails = Record().m_totalFailCnt;
-    Tap(pause_window, button);
+    const int plays = Record().m_totalPlayCnt;
+    // Both in one tick, as a quick finger does.
+    for (const char* press : {button, "Panel/Retry", "Panel/Quit"}) {
+      const Vec2 point = Finger::ScreenPointOf(Part(pause_window, press));
+      engine->GetInput().Push(PointerPressed{point});
+      engine->GetInput().Push(PointerReleased{point});
+    }
     StepSeconds(1);
     EXPECT_TRUE(AdManager::IsAdOnScreen());
     EXPECT_TRUE(IsOpen(pause_window));
@@ -220,6 +236,9 @@ TEST_F(OptionWindowTest, ARetryOrAQuitWaitsForADueInterstitialToClose) {
     StepSeconds(1.5f);
     EXPECT_FALSE(IsOpen(pause_window));
     EXPECT_EQ(Record().m_totalFailCnt, fails + 1);
+    EXPECT_EQ(Record().m_totalPlayCnt, plays + 1) << "one way on, however often pressed";
+    EXPECT_EQ(GameManager::EqualCurrentGameState(GAMESTATE::WorldMap),
+              std::string_view(button) == "Panel/Quit");
   }
 }
 
