@@ -434,6 +434,15 @@ void Credits(HeadlessGame& game) {
   Windows().Open<OptionWindow>(WindowIds::option_window)->ShowLicence();
 }
 
+// Paused with both sounds switched off.
+void QuietPause(HeadlessGame& game) {
+  InPlay(game);
+  GameOption& option = GameManager::Instance->m_GameData->gameOption;
+  option.Effect_Snd = false;
+  option.Bg_Snd = false;
+  Windows().Open(WindowIds::pause_window);
+}
+
 // For a window that needs no more than opening.
 Shot Over(const Arrangement& screen, std::string name, WindowIds window) {
   return {std::move(name), window, [screen, window](HeadlessGame& game) {
@@ -501,6 +510,7 @@ std::vector<Shot> ScreensAndWindows() {
       {"options_credits", option_window, Credits},
       Over(Map, "language", language_window),
       Over(InPlay, "pause", pause_window),
+      {"pause_quiet", pause_window, QuietPause},
       Over(Map, "consent", consent_window),
       Over(Map, "games_service", game_center_window),
       Over(Map, "rate", rate_window),
