@@ -254,7 +254,9 @@ TEST_F(OptionWindowTest, ALanguageButtonSavesTheLanguageMovesTheMarkAndRefreshes
   } cases[] = {{"Panel/AR", Language::AR}, {"Panel/DE", Language::DE}, {"Panel/EN", Language::EN}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.button);
-    Part(option_window, "Panel/Ribbon/Title").GetComponent<Text>()->SetText("stale");
+    for (const char* label : {"Panel/Ribbon/Title", "Panel/Notifications/Label"}) {
+      Part(option_window, label).GetComponent<Text>()->SetText("stale");
+    }
     Tap(language_window, c.button);
     EXPECT_EQ(TableDataManager::Instance().CurrentLanguage(), c.language);
     EXPECT_EQ(TableDataManager::isArabic, c.language == Language::AR);
@@ -270,6 +272,7 @@ TEST_F(OptionWindowTest, ALanguageButtonSavesTheLanguageMovesTheMarkAndRefreshes
     }
     EXPECT_EQ(TextOf(language_window, "Panel/Ribbon/Title"), LocalText(184));
     EXPECT_EQ(TextOf(option_window, "Panel/Ribbon/Title"), LocalText(19));
+    EXPECT_EQ(TextOf(option_window, "Panel/Notifications/Label"), LocalText(3502));
   }
 }
 
