@@ -97,9 +97,12 @@
 #include "game/ui/windows/game_over_window.h"
 #include "game/ui/windows/game_quit_window.h"
 #include "game/ui/windows/game_result_window.h"
+#include "game/ui/windows/language_window.h"
 #include "game/ui/windows/mission_window.h"
 #include "game/ui/windows/notice_window.h"
 #include "game/ui/windows/one_button_window.h"
+#include "game/ui/windows/option_window.h"
+#include "game/ui/windows/pause_window.h"
 #include "game/ui/windows/rate_window.h"
 #include "game/ui/windows/window_animations.h"
 #include "game/ui/windows/window_manager.h"
@@ -142,5 +145,6 @@ void AddGameComponents(ComponentTypes& types) {
   types.Add<AgreementWindow, GameQuitWindow, NoticeWindow>();
   types.Add<ConsentWindow, GameCenterWindow, GameinfoWindow, OneButtonWindow, RateWindow>();
   types.Add<TwoButtonWindow>();
+  types.Add<LanguageWindow, OptionWindow, PauseWindow>();
   types.Add<GameContinueWindow, GameOverWindow, GameResultWindow, ResultStarAni>();
 }

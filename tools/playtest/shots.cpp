@@ -28,6 +28,7 @@
 #include "game/ui/windows/game_info_window.h"
 #include "game/ui/windows/notice_window.h"
 #include "game/ui/windows/one_button_window.h"
+#include "game/ui/windows/option_window.h"
 #include "game/ui/windows/window_manager.h"
 #include "playtest/headless_game.h"
 #include "sketch/sketch.h"
@@ -543,6 +544,21 @@ void ConsentForm(HeadlessGame& game) {
   game.StepUntil([&] { return game.host.services.consent.IsFormShowing(); });
 }
 
+// The options with their credits panel shown.
+void Credits(HeadlessGame& game) {
+  Map(game);
+  Windows().Open<OptionWindow>(WindowIds::option_window)->ShowLicence();
+}
+
+// Paused with both sounds switched off.
+void QuietPause(HeadlessGame& game) {
+  InPlay(game);
+  GameOption& option = GameManager::Instance->m_GameData->gameOption;
+  option.Effect_Snd = false;
+  option.Bg_Snd = false;
+  Windows().Open(WindowIds::pause_window);
+}
+
 // For a window that needs no more than opening.
 Shot Over(const Arrangement& screen, std::string name, WindowIds window) {
   return {std::move(name), window, [screen, window](HeadlessGame& game) {
@@ -616,12 +632,18 @@ std::vector<Shot> ScreensAndWindows() {
       HowToPlayPage(2),
       HowToPlayPage(3),
       HowToPlayPage(4),
+      Over(Map, "options", option_window),
+      {"options_credits", option_window, Credits},
+      Over(Map, "language", language_window),
+      Over(InPlay, "pause", pause_window),
+      {"pause_quiet", pause_window, QuietPause},
       Over(Map, "consent", consent_window),
       Over(Map, "games_service", game_center_window),
       Over(Map, "rate", rate_window),
       {"games_achievements", none, GamesScreen(true)},
       {"games_leaderboards", none, GamesScreen(false)},
       {"ad_banner", none, AdBanner, 0.2f},
+      Over(AdBanner, "pause_ads", pause_window),
       {"ad_rewarded", none, AdRewarded, 1},
       {"consent_form", none, ConsentForm, 0.2f},
   };
