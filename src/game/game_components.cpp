@@ -87,6 +87,7 @@
 #include "game/ui/widgets/sprite_animations.h"
 #include "game/ui/widgets/text_links.h"
 #include "game/ui/widgets/text_localization.h"
+#include "game/ui/windows/ad_reward_window.h"
 #include "game/ui/windows/agreement_window.h"
 #include "game/ui/windows/consent_window.h"
 #include "game/ui/windows/game_center_window.h"
@@ -139,5 +140,6 @@ void AddGameComponents(ComponentTypes& types) {
   types.Add<AgreementWindow, GameQuitWindow, NoticeWindow>();
   types.Add<ConsentWindow, GameCenterWindow, GameinfoWindow, OneButtonWindow, RateWindow>();
   types.Add<TwoButtonWindow>();
+  types.Add<AdRewardWindow>();
   types.Add<GameContinueWindow, GameOverWindow, GameResultWindow, ResultStarAni>();
 }

@@ -19,6 +19,7 @@
 #include "game/ui/loading.h"
 #include "game/ui/map/menu_manager.h"
 #include "game/ui/map/stage_item_manager.h"
+#include "game/ui/windows/ad_reward_window.h"
 #include "game/ui/windows/game_continue_window.h"
 #include "game/ui/windows/game_info_window.h"
 #include "game/ui/windows/notice_window.h"
@@ -427,6 +428,25 @@ void ConsentForm(HeadlessGame& game) {
   game.StepUntil([&] { return game.host.services.consent.IsFormShowing(); });
 }
 
+// As the reward box fills it: a few coins, and a booster for watching the ad; or as a star exchange
+// does, with two boosters that the ad doubles.
+Arrangement RewardWindow(bool isFromBox, bool isOpened) {
+  return [=](HeadlessGame& game) {
+    using enum AdRewardWindow::ItemType;
+    constexpr int kTitleText = 80;
+    constexpr int kInfoText = 81;
+    isFromBox ? InPlay(game) : Map(game);
+    auto& window = *Windows().Open<AdRewardWindow>(WindowIds::ad_reward_window);
+    if (isFromBox) {
+      window.SetItem(LocalText(kTitleText), LocalText(kInfoText), Gold, None, 4, 0, nullptr);
+      window.SetAdItem(Item3, 1);
+    } else {
+      window.SetItem(LocalText(kTitleText), LocalText(kInfoText), Item1, Item2, 1, 1, nullptr);
+    }
+    if (isOpened) window.OnClickOpen();
+  };
+}
+
 // For a window that needs no more than opening.
 Shot Over(const Arrangement& screen, std::string name, WindowIds window) {
   return {std::move(name), window, [screen, window](HeadlessGame& game) {
@@ -498,5 +518,8 @@ std::vector<Shot> ScreensAndWindows() {
       {"ad_banner", none, AdBanner, 0.2f},
       {"ad_rewarded", none, AdRewarded, 1},
       {"consent_form", none, ConsentForm, 0.2f},
+      {"reward_box_gift", ad_reward_window, RewardWindow(true, false)},
+      {"reward_box_gift_open", ad_reward_window, RewardWindow(true, true), 1.2f},
+      {"star_gift_open", ad_reward_window, RewardWindow(false, true), 1.2f},
   };
 }
