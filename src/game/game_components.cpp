@@ -96,10 +96,12 @@
 #include "game/ui/windows/game_over_window.h"
 #include "game/ui/windows/game_quit_window.h"
 #include "game/ui/windows/game_result_window.h"
+#include "game/ui/windows/item_buy_window.h"
 #include "game/ui/windows/mission_window.h"
 #include "game/ui/windows/notice_window.h"
 #include "game/ui/windows/one_button_window.h"
 #include "game/ui/windows/rate_window.h"
+#include "game/ui/windows/shop_window.h"
 #include "game/ui/windows/window_animations.h"
 #include "game/ui/windows/window_manager.h"
 #include "game/util/follow.h"
@@ -140,6 +142,6 @@ void AddGameComponents(ComponentTypes& types) {
   types.Add<AgreementWindow, GameQuitWindow, NoticeWindow>();
   types.Add<ConsentWindow, GameCenterWindow, GameinfoWindow, OneButtonWindow, RateWindow>();
   types.Add<TwoButtonWindow>();
-  types.Add<AdRewardWindow>();
+  types.Add<AdRewardWindow, ItemBuyWindow, ShopItem, ShopWindow>();
   types.Add<GameContinueWindow, GameOverWindow, GameResultWindow, ResultStarAni>();
 }

@@ -22,6 +22,7 @@
 #include "game/ui/windows/ad_reward_window.h"
 #include "game/ui/windows/game_continue_window.h"
 #include "game/ui/windows/game_info_window.h"
+#include "game/ui/windows/item_buy_window.h"
 #include "game/ui/windows/notice_window.h"
 #include "game/ui/windows/one_button_window.h"
 #include "game/ui/windows/window_manager.h"
@@ -447,6 +448,12 @@ Arrangement RewardWindow(bool isFromBox, bool isOpened) {
   };
 }
 
+// Out of bombs in a stage.
+void BuyBombs(HeadlessGame& game) {
+  InPlay(game);
+  Windows().Open<ItemBuyWindow>(WindowIds::item_buy_window)->SetItem(1);
+}
+
 // For a window that needs no more than opening.
 Shot Over(const Arrangement& screen, std::string name, WindowIds window) {
   return {std::move(name), window, [screen, window](HeadlessGame& game) {
@@ -521,5 +528,7 @@ std::vector<Shot> ScreensAndWindows() {
       {"reward_box_gift", ad_reward_window, RewardWindow(true, false)},
       {"reward_box_gift_open", ad_reward_window, RewardWindow(true, true), 1.2f},
       {"star_gift_open", ad_reward_window, RewardWindow(false, true), 1.2f},
+      Over(Map, "shop", shop_window),
+      {"buy_bombs", item_buy_window, BuyBombs},
   };
 }
