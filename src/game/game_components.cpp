@@ -90,6 +90,7 @@
 #include "game/ui/windows/ad_reward_window.h"
 #include "game/ui/windows/agreement_window.h"
 #include "game/ui/windows/consent_window.h"
+#include "game/ui/windows/daily_reward_window.h"
 #include "game/ui/windows/game_center_window.h"
 #include "game/ui/windows/game_continue_window.h"
 #include "game/ui/windows/game_info_window.h"
@@ -142,6 +143,6 @@ void AddGameComponents(ComponentTypes& types) {
   types.Add<AgreementWindow, GameQuitWindow, NoticeWindow>();
   types.Add<ConsentWindow, GameCenterWindow, GameinfoWindow, OneButtonWindow, RateWindow>();
   types.Add<TwoButtonWindow>();
-  types.Add<AdRewardWindow, ItemBuyWindow, ShopItem, ShopWindow>();
+  types.Add<AdRewardWindow, DailyRewardWindow, ItemBuyWindow, ShopItem, ShopWindow>();
   types.Add<GameContinueWindow, GameOverWindow, GameResultWindow, ResultStarAni>();
 }

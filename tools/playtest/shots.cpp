@@ -530,5 +530,6 @@ std::vector<Shot> ScreensAndWindows() {
       {"star_gift_open", ad_reward_window, RewardWindow(false, true), 1.2f},
       Over(Map, "shop", shop_window),
       {"buy_bombs", item_buy_window, BuyBombs},
+      Over(Map, "daily_gift", daily_reward_window),
   };
 }
