@@ -15,6 +15,7 @@
 #include "game/match/match_manager.h"
 #include "game/match/mission_manager.h"
 #include "game/services/ad_manager.h"
+#include "game/ui/hud/reward_box.h"
 #include "game/ui/hud/ui_three_match.h"
 #include "game/ui/loading.h"
 #include "game/ui/map/menu_manager.h"
@@ -531,5 +532,7 @@ std::vector<Shot> ScreensAndWindows() {
       Over(Map, "shop", shop_window),
       {"buy_bombs", item_buy_window, BuyBombs},
       Over(Map, "daily_gift", daily_reward_window),
+      {"stage_reward_box", none,
+       InPlayWith([](UI_ThreeMatch&) { RewardBox::Instance->PlayRewardBox(false); }), 9},
   };
 }
