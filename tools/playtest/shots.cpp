@@ -3,6 +3,7 @@
 #include "game/board/board.h"
 #include "game/core/game_manager.h"
 #include "game/core/player_asset_manager.h"
+#include "game/core/time_manager.h"
 #include "game/data/game_data.h"
 #include "game/data/local_text.h"
 #include "game/data/stage.h"
@@ -26,6 +27,7 @@
 #include "game/ui/windows/item_buy_window.h"
 #include "game/ui/windows/notice_window.h"
 #include "game/ui/windows/one_button_window.h"
+#include "game/ui/windows/shop_window.h"
 #include "game/ui/windows/window_manager.h"
 #include "playtest/headless_game.h"
 
@@ -449,6 +451,14 @@ Arrangement RewardWindow(bool isFromBox, bool isOpened) {
   };
 }
 
+// In a happy hour, just after the free coins were taken.
+void ShopSale(HeadlessGame& game) {
+  Map(game);
+  TimeManager::Instance->SetAdCoinCoolTime();
+  auto& shop = *Windows().Open<ShopWindow>(WindowIds::shop_window);
+  for (ShopItem* pack : shop.Object().GetComponentsInChildren<ShopItem>()) pack->ItemSettting(true);
+}
+
 // Out of bombs in a stage.
 void BuyBombs(HeadlessGame& game) {
   InPlay(game);
@@ -530,6 +540,7 @@ std::vector<Shot> ScreensAndWindows() {
       {"reward_box_gift_open", ad_reward_window, RewardWindow(true, true), 1.2f},
       {"star_gift_open", ad_reward_window, RewardWindow(false, true), 1.2f},
       Over(Map, "shop", shop_window),
+      {"shop_sale", shop_window, ShopSale},
       {"buy_bombs", item_buy_window, BuyBombs},
       Over(Map, "daily_gift", daily_reward_window),
       {"stage_reward_box", none,

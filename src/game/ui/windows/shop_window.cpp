@@ -7,6 +7,7 @@
 #include "engine/scene/handlers.h"
 #include "engine/scene/scene_fields.h"
 #include "engine/text/text.h"
+#include "engine/tween/tween.h"
 #include "game/core/game_manager.h"
 #include "game/core/player_asset_manager.h"
 #include "game/core/sound_manager.h"
@@ -29,6 +30,10 @@ constexpr std::string_view kAdPlacement = "Shop";
 // The coin label swells while it counts.
 constexpr int kCountingGrowth = 20;
 constexpr int kFramesBeforeAd = 2;
+// A count that changed swells once.
+constexpr float kPulseScale = 1.5f;
+constexpr float kPulseTime = 0.2f;
+constexpr float kPulseBackAt = 0.22f;
 
 // Sale types, in the order the rows fill the layout after the featured pack.
 constexpr int kFeatured = 2;
@@ -133,9 +138,27 @@ void ShopWindow::OnInit() {
   FillRows();
   m_nowGold->SetText(PlayerAssetManager::Instance().GetCoinSting());
   if (!std::exchange(m_onceInit, true)) m_defultFontSize = m_nowGold->format.fontSize;
+  ShowItemCounts();
+}
+
+void ShopWindow::ShowItemCounts() {
   for (size_t i = 0; i < m_itemCounts.size(); ++i) {
     m_itemCounts[i] = PlayerAssetManager::Instance().GetItemCount(static_cast<int>(i));
     m_itemCountLabels[i]->SetText(std::to_string(m_itemCounts[i]));
+  }
+}
+
+void ShopWindow::UpdateItemCount() {
+  const std::array<int, 3> shown = m_itemCounts;
+  ShowItemCounts();
+  Tween pulses = tween::Sequence(Object());
+  for (size_t i = 0; i < shown.size(); ++i) {
+    if (shown[i] == m_itemCounts[i]) continue;
+    SceneObject& label = m_itemCountLabels[i]->Object();
+    pulses
+        .Insert(
+            0, tween::Scale(label, {kPulseScale, kPulseScale, 1}, kPulseTime).SetEase(Ease::Linear))
+        .Insert(kPulseBackAt, tween::Scale(label, Vec3(1), kPulseTime).SetEase(Ease::Linear));
   }
 }
 

@@ -40,6 +40,8 @@ class ShopWindow : public BackBaseWindow {
   void freecoinclick();
   // Adds the coins and counts the label up to them.
   void GoldSetting(int rewardmoney);
+  // Shows the boosters held now; each count that changed swells once.
+  void UpdateItemCount();
   void BackButtonClick() override { Close(); }
   void ExitClick() { Close(); }
 
@@ -50,6 +52,7 @@ class ShopWindow : public BackBaseWindow {
   void OnEnable() override;
   void OnDisable() override;
   void FillRows();
+  void ShowItemCounts();
   void OnFreeCoins();
   SceneObject& CoolingBadge();
   Routine Co_ShowAd();
