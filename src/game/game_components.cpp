@@ -89,14 +89,17 @@
 #include "game/ui/widgets/sprite_animations.h"
 #include "game/ui/widgets/text_links.h"
 #include "game/ui/widgets/text_localization.h"
+#include "game/ui/windows/ad_reward_window.h"
 #include "game/ui/windows/agreement_window.h"
 #include "game/ui/windows/consent_window.h"
+#include "game/ui/windows/daily_reward_window.h"
 #include "game/ui/windows/game_center_window.h"
 #include "game/ui/windows/game_continue_window.h"
 #include "game/ui/windows/game_info_window.h"
 #include "game/ui/windows/game_over_window.h"
 #include "game/ui/windows/game_quit_window.h"
 #include "game/ui/windows/game_result_window.h"
+#include "game/ui/windows/item_buy_window.h"
 #include "game/ui/windows/language_window.h"
 #include "game/ui/windows/mission_window.h"
 #include "game/ui/windows/notice_window.h"
@@ -104,6 +107,7 @@
 #include "game/ui/windows/option_window.h"
 #include "game/ui/windows/pause_window.h"
 #include "game/ui/windows/rate_window.h"
+#include "game/ui/windows/shop_window.h"
 #include "game/ui/windows/window_animations.h"
 #include "game/ui/windows/window_manager.h"
 #include "game/util/follow.h"
@@ -146,5 +150,6 @@ void AddGameComponents(ComponentTypes& types) {
   types.Add<ConsentWindow, GameCenterWindow, GameinfoWindow, OneButtonWindow, RateWindow>();
   types.Add<TwoButtonWindow>();
   types.Add<LanguageWindow, OptionWindow, PauseWindow>();
+  types.Add<AdRewardWindow, DailyRewardWindow, ItemBuyWindow, ShopItem, ShopWindow>();
   types.Add<GameContinueWindow, GameOverWindow, GameResultWindow, ResultStarAni>();
 }

@@ -3,6 +3,7 @@
 #include "game/board/board.h"
 #include "game/core/game_manager.h"
 #include "game/core/player_asset_manager.h"
+#include "game/core/time_manager.h"
 #include "game/data/game_data.h"
 #include "game/data/local_text.h"
 #include "game/data/stage.h"
@@ -20,15 +21,19 @@
 #include "game/panels/ice_cream_panel.h"
 #include "game/services/ad_manager.h"
 #include "game/steps/magic_color_step.h"
+#include "game/ui/hud/reward_box.h"
 #include "game/ui/hud/ui_three_match.h"
 #include "game/ui/loading.h"
 #include "game/ui/map/menu_manager.h"
 #include "game/ui/map/stage_item_manager.h"
+#include "game/ui/windows/ad_reward_window.h"
 #include "game/ui/windows/game_continue_window.h"
 #include "game/ui/windows/game_info_window.h"
+#include "game/ui/windows/item_buy_window.h"
 #include "game/ui/windows/notice_window.h"
 #include "game/ui/windows/one_button_window.h"
 #include "game/ui/windows/option_window.h"
+#include "game/ui/windows/shop_window.h"
 #include "game/ui/windows/window_manager.h"
 #include "playtest/headless_game.h"
 #include "sketch/sketch.h"
@@ -559,6 +564,39 @@ void QuietPause(HeadlessGame& game) {
   Windows().Open(WindowIds::pause_window);
 }
 
+// As the reward box fills it: a few coins, and a booster for watching the ad; or as a star exchange
+// does, with two boosters that the ad doubles.
+Arrangement RewardWindow(bool isFromBox, bool isOpened) {
+  return [=](HeadlessGame& game) {
+    using enum AdRewardWindow::ItemType;
+    constexpr int kTitleText = 80;
+    constexpr int kInfoText = 81;
+    isFromBox ? InPlay(game) : Map(game);
+    auto& window = *Windows().Open<AdRewardWindow>(WindowIds::ad_reward_window);
+    if (isFromBox) {
+      window.SetItem(LocalText(kTitleText), LocalText(kInfoText), Gold, None, 4, 0, nullptr);
+      window.SetAdItem(Item3, 1);
+    } else {
+      window.SetItem(LocalText(kTitleText), LocalText(kInfoText), Item1, Item2, 1, 1, nullptr);
+    }
+    if (isOpened) window.OnClickOpen();
+  };
+}
+
+// In a happy hour, just after the free coins were taken.
+void ShopSale(HeadlessGame& game) {
+  Map(game);
+  TimeManager::Instance->SetAdCoinCoolTime();
+  auto& shop = *Windows().Open<ShopWindow>(WindowIds::shop_window);
+  for (ShopItem* pack : shop.Object().GetComponentsInChildren<ShopItem>()) pack->ItemSettting(true);
+}
+
+// Out of bombs in a stage.
+void BuyBombs(HeadlessGame& game) {
+  InPlay(game);
+  Windows().Open<ItemBuyWindow>(WindowIds::item_buy_window)->SetItem(1);
+}
+
 // For a window that needs no more than opening.
 Shot Over(const Arrangement& screen, std::string name, WindowIds window) {
   return {std::move(name), window, [screen, window](HeadlessGame& game) {
@@ -646,5 +684,14 @@ std::vector<Shot> ScreensAndWindows() {
       Over(AdBanner, "pause_ads", pause_window),
       {"ad_rewarded", none, AdRewarded, 1},
       {"consent_form", none, ConsentForm, 0.2f},
+      {"reward_box_gift", ad_reward_window, RewardWindow(true, false)},
+      {"reward_box_gift_open", ad_reward_window, RewardWindow(true, true), 1.2f},
+      {"star_gift_open", ad_reward_window, RewardWindow(false, true), 1.2f},
+      Over(Map, "shop", shop_window),
+      {"shop_sale", shop_window, ShopSale},
+      {"buy_bombs", item_buy_window, BuyBombs},
+      Over(Map, "daily_gift", daily_reward_window),
+      {"stage_reward_box", none,
+       InPlayWith([](UI_ThreeMatch&) { RewardBox::Instance->PlayRewardBox(false); }), 9},
   };
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <utility>
 
 // With group separators: "1,234,567".
 std::string FormatGrouped(int64_t number);
@@ -21,4 +22,16 @@ constexpr int SaturatingAdd(int a, int b) {
 
 constexpr int SaturatingSubtract(int a, int b) {
   return SaturateToInt(int64_t{a} - b);
+}
+
+// How much a count-up of `amount` coins adds a frame: the bigger the gift, the bigger the steps, so
+// that no count-up drags on.
+constexpr int CountUpStep(int amount) {
+  constexpr std::pair<int, int> kStepsBelow[] = {
+      {100, 20}, {500, 50}, {5001, 200}, {50000, 1000}, {500000, 10000}};
+  constexpr int kLargestStep = 50000;
+  for (const auto& [below, step] : kStepsBelow) {
+    if (amount < below) return step;
+  }
+  return kLargestStep;
 }

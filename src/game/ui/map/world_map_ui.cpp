@@ -16,17 +16,6 @@ namespace {
 constexpr int kCountingFontSize = 40;
 constexpr int kRestingFontSize = 30;
 
-// The bigger the gift, the bigger the steps, so that no count-up drags on.
-int CountStep(int coins) {
-  constexpr std::pair<int, int> kStepsBelow[] = {
-      {100, 20}, {500, 50}, {5001, 200}, {50000, 1000}, {500000, 10000}};
-  constexpr int kLargestStep = 50000;
-  for (const auto& [below, step] : kStepsBelow) {
-    if (coins < below) return step;
-  }
-  return kLargestStep;
-}
-
 // Rewound in any case, and running only when there is something to take.
 void Pulse(DOTweenScale* pulse, bool isOn) {
   if (!pulse) return;
@@ -84,7 +73,7 @@ void WorldMapUI::AddMyCoin() {
   m_myCoin->format.fontSize = kCountingFontSize;
   m_nowCoin = PlayerAssetManager::Instance().GetCoin() - m_addedCoin;
   SoundManager::Instance().PlayEffect("coin");
-  m_moveGab = CountStep(m_addedCoin);
+  m_moveGab = CountUpStep(m_addedCoin);
   m_isCounting = true;
   StopRoutines();
   StartRoutine(CO_CoinAddAni());

@@ -1,10 +1,18 @@
-// Offers the player a box with one or two rewards, and pays them when they are taken.
+// Offers the player a closed box with one or two rewards. Once it is opened the rewards show, and
+// the player takes them, or first watches a rewarded ad that doubles them or, when the window was
+// given an extra reward, adds that. Only taking the rewards closes it.
+//
+// It pays once for each opening, however often its buttons are pressed while it closes.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <string>
 
 #include "game/ui/windows/base_window.h"
+
+class Image;
+class Text;
 
 class AdRewardWindow : public BackBaseWindow {
  public:
@@ -12,11 +20,56 @@ class AdRewardWindow : public BackBaseWindow {
   // Is told how many each of the three slots paid.
   using RecvCall = std::function<void(int, int, int)>;
 
-  void SetItem(const std::string& /*titleText*/, const std::string& /*infoText*/,
-               ItemType /*slotType1*/, ItemType /*slotType2*/, int /*count1*/, int /*count2*/,
-               RecvCall /*recvCall*/) {}
+  void OnInit() override;
+  // Right after the opening.
+  void SetItem(const std::string& titleText, const std::string& infoText, ItemType slotType1,
+               ItemType slotType2, int count1, int count2, RecvCall recvCall);
+  // After SetItem: a third reward that only the ad brings, shown on the ad button.
+  void SetAdItem(ItemType slotType3, int count3);
 
-  void OnInit() override {}
+  void OnClickOpen();
+  void OnClickAd();
+  void OnClickRecv();
   // The rewards have to be taken.
   void BackButtonClick() override {}
+
+  // Adds one slot's reward to the player's wallet.
+  static void UpdateReward(ItemType kind, int count);
+  static const char* IconName(ItemType kind);
+
+  void Describe(Fields& field) override;
+  void Offer(Handlers& handler) override;
+
+ private:
+  struct Slot {
+    Handle<SceneObject> m_slot;
+    Handle<Image> m_item;
+    Handle<Text> m_itemLabel;
+    ItemType m_itemType = ItemType::None;
+    int m_itemCount = 0;
+  };
+
+  void OnEnable() override;
+  void OnDisable() override;
+  void SetSlot(Slot& slot, ItemType kind, int count);
+  void Reveal();
+  void OnAdReward();
+  // Moves the shown slots, in order, to the places of a row of that many.
+  void LayOut(std::initializer_list<Slot*> shown);
+
+  Handle<SceneObject> m_boxSprite;
+  Handle<SceneObject> m_boxOpenSprite;
+  Handle<Text> m_titleLabel;
+  Handle<Text> m_infoLabel;
+  std::array<Slot, 3> m_slots;
+  Handle<SceneObject> m_openBtn;
+  Handle<SceneObject> m_RecvBtn;
+  Handle<SceneObject> m_adsBtn;
+  Handle<Image> m_adItemSptite;
+  Handle<Text> m_adItemCount;
+
+  bool isAdShow = false;
+  bool isAditem = false;
+  bool m_isReceived = false;
+  RecvCall m_recvCall;
 };

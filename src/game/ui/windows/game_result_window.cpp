@@ -34,7 +34,6 @@ using Wallet = PlayerAssetManager;
 
 constexpr int kGiftTitleText = 80;
 constexpr int kGiftInfoText = 81;
-constexpr int kNoAdText = 199;
 constexpr std::string_view kTitle = "Level ";
 constexpr std::string_view kAdPlacement = "AdditionalCoin";
 constexpr std::string_view kAdSeenPlacement = "AdditionalCoin_Validate";
@@ -104,14 +103,6 @@ void NextStage() {
   if (TutorialManager::Instance->isTutorial) TutorialManager::Instance->Tutorial_End();
   GameManager::Instance->SetGameState(GAMESTATE::ThreeMatch);
   GameManager::Instance->GameStart(map.CompleteStage + 1);
-}
-
-// Says that none is ready, and asks for one meanwhile.
-void OfferNoAd() {
-  if (auto* notice = WindowManager::Instance->Open<NoticeWindow>(WindowIds::notice_window)) {
-    notice->notice_setting(LocalText(kNoAdText));
-  }
-  if (AdManager::Instance) AdManager::Instance->LoadRewardedVideo();
 }
 
 bool IsGiftCooling() {

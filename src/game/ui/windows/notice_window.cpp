@@ -4,10 +4,13 @@
 #include "engine/scene/scene_fields.h"
 #include "engine/text/text.h"
 #include "game/data/local_text.h"
+#include "game/services/ad_manager.h"
+#include "game/ui/windows/window_manager.h"
 
 namespace {
 
 constexpr int kTitleText = 190;
+constexpr int kNoAdText = 199;
 
 }  // namespace
 
@@ -37,4 +40,11 @@ void NoticeWindow::ButtonClick() {
     if (action) action();
   };
   Close();
+}
+
+void OfferNoAd() {
+  if (auto* notice = WindowManager::Instance->Open<NoticeWindow>(WindowIds::notice_window)) {
+    notice->notice_setting(LocalText(kNoAdText));
+  }
+  if (AdManager::Instance) AdManager::Instance->LoadRewardedVideo();
 }

@@ -24,3 +24,6 @@ class NoticeWindow : public NormalWindow {
   Handle<Text> m_noticeTxt;
   Action m_clickAction;
 };
+
+// Tells the player that no rewarded ad is ready, and asks for one meanwhile.
+void OfferNoAd();

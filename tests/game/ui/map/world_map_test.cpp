@@ -230,6 +230,8 @@ TEST_F(WorldMapTest, OnlyAClearedOrTheNextStageStartsWhenTapped) {
   EXPECT_EQ(Screen(), GAMESTATE::WorldMap);
   TapStage(6);
   EXPECT_EQ(Screen(), GAMESTATE::WorldMap);
+  // A tap that high on the map reaches the shop's button too, which opens the shop.
+  Windows().CloseAll();
 
   // Nor does any button while they are switched off.
   GameManager::Instance->IsTouch = false;

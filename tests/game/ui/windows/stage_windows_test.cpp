@@ -125,8 +125,8 @@ TEST_F(StageWindowTest, ContinuesAreFreeUpToStageTwentyAndThenFirstFreeAndLaterF
     bool showsCoins;
   } offers[] = {
       {20, 1, "FREE", false},  {20, 2, "FREE", false}, {20, 5, "FREE", false},
-      {21, 1, nullptr, false}, {21, 2, "200", true},   {21, 3, "300", true},
-      {21, 4, "300", true},
+      {21, 1, nullptr, false}, {21, 2, "150", true},   {21, 3, "250", true},
+      {21, 4, "250", true},
   };
   FailOnce();
   for (const auto& offer : offers) {
@@ -146,7 +146,7 @@ TEST_F(StageWindowTest, ContinuesAreFreeUpToStageTwentyAndThenFirstFreeAndLaterF
 }
 
 TEST_F(StageWindowTest, AContinueForCoinsIsPaidOnceAndOnlyWithCoinsEnough) {
-  constexpr int kPrice = 300;
+  constexpr int kPrice = 250;
   for (const int coins : {kPrice - 1, kPrice}) {
     SCOPED_TRACE(testing::Message() << coins << " coins");
     FailOnce();
