@@ -1,0 +1,159 @@
+#include "game/steps/bear_steps.h"
+
+#include "game/items/jelly_bear_item.h"
+#include "support/stage_test.h"
+
+namespace {
+
+// The move bursts the red column on the right, and leaves the bears' columns alone.
+constexpr char kMove[] = R"(
+  mission Bear 5
+  spawn default columns=)";
+
+struct ClimbCase {
+  const char* name;
+  const char* before;
+  const char* after;
+  int bearsLeft;
+};
+
+class BearJumpTest : public StageTest, public testing::WithParamInterface<ClimbCase> {};
+
+TEST_P(BearJumpTest, AfterAMove) {
+  const ClimbCase& c = GetParam();
+  Play(std::string(c.before) + kMove);
+  Swap({3, 3}, {2, 3});
+  EXPECT_TRUE(Shows(c.after));
+  EXPECT_EQ(JellyBearItem::m_Count, c.bearsLeft);
+  EXPECT_EQ(Missions().GetMissionLeftCnt(MissionKind::Bear), 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(, BearJumpTest,
+                         testing::Values(ClimbCase{"ABearChangesPlacesWithThePieceThatFeedsIt",
+                                                   R"(B P     G Y G
+                     O Y     B R P
+                     G Rbear P R O
+                     Y O     R Y R)",
+                                                   R"(B P     ~ ~ ~
+                     O Rbear B G P
+                     G Y     P G O
+                     Y O     Y Y R)",
+                                                   1},
+                                         ClimbCase{"ABearStaysUnderABearOrACage",
+                                                   R"(B P          G Y G
+                     O Gbear+ice  B R P
+                     G Rbear      P R O
+                     Y Bbear      R Y R
+                     P O+lolly    G B O
+                     O Pbear      Y P G)",
+                                                   R"(B P          ~ ~ ~
+                     O Gbear+ice  B G P
+                     G Rbear      P G O
+                     Y Bbear      Y Y R
+                     P O+lolly    G B O
+                     O Pbear      Y P G)",
+                                                   4},
+                                         ClimbCase{"ABearAtTheTopGetsAwayAsAPlainPiece",
+                                                   R"(B Rbear G Y G
+                     O Y     B R P
+                     G B     P R O
+                     Y O     R Y R)",
+                                                   R"(B R     ~ ~ ~
+                     O Y     B G P
+                     G B     P G O
+                     Y O     Y Y R)",
+                                                   0}),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+using BearStepsTest = StageTest;
+
+// The bear in the red column is matched, and with it the last that the mission wants.
+TEST_F(BearStepsTest, OnceTheMissionIsDoneTheBearsTurnPlainAndNoneComes) {
+  Play(R"(B     P     G Y     G
+          O     Y     B Rbear P
+          G     Bbear P R     O
+          Y+den O+den R Y     R
+          mission Bear 1
+          spawn Bear max=9 every=1
+          spawn default columns=)");
+  Swap({3, 3}, {2, 3});
+  EXPECT_TRUE(Shows(R"(B P ~ ~ ~
+                       O Y B G P
+                       G B P G O
+                       Y O Y Y R)"));
+  EXPECT_EQ(JellyBearItem::m_Count, 0);
+  EXPECT_EQ(Missions().GetMissionLeftCnt(MissionKind::Bear), 0);
+}
+
+struct SpawnCase {
+  const char* name;
+  const char* stage;
+  const char* after;  // The bottom row.
+  int bears;
+};
+
+// Bears come only where a mission wants them: on any other stage the next pass that follows no
+// move turns them plain.
+class BearSpawnTest : public StageTest, public testing::WithParamInterface<SpawnCase> {};
+
+TEST_P(BearSpawnTest, AfterAMove) {
+  const SpawnCase& c = GetParam();
+  Play(std::string(c.stage) + "\nmission Bear 9\nspawn default columns=");
+  // A tutorial's colours, which the bears take first, keep them from matching by chance.
+  Board::ListSeed.assign(2, ColorType::PURPLE);
+  Swap({3, 3}, {2, 3});
+  EXPECT_TRUE(Shows(std::string("% % % % %\n% % % % %\n% % % % %\n") + c.after));
+  EXPECT_EQ(JellyBearItem::m_Count, c.bears);
+}
+
+INSTANTIATE_TEST_SUITE_P(, BearSpawnTest,
+                         testing::Values(SpawnCase{"ComesAtADenOnceItsIntervalIsUp",
+                                                   R"(B     P G Y G
+                     O     Y B R P
+                     G     B P R O
+                     Y+den O R Y R
+                     spawn Bear max=3 every=1)",
+                                                   "Pbear O Y Y R", 1},
+                                         SpawnCase{"WaitsForItsInterval",
+                                                   R"(B     P G Y G
+                     O     Y B R P
+                     G     B P R O
+                     Y+den O R Y R
+                     spawn Bear max=3 every=2)",
+                                                   "Y O Y Y R", 0},
+                                         SpawnCase{"ACountOfNoneBringsOne", R"(B     P     G Y G
+                     O     Y     B R P
+                     G     B     P R O
+                     Y+den O+den R Y R+den
+                     spawn Bear max=9 count=0)",
+                                                   "% % Y Y %", 1},
+                                         SpawnCase{"NeverMoreThanTheMost", R"(B     P     G Y G
+                     O     Y     B R P
+                     G     B     P R O
+                     Y+den O+den R Y R+den
+                     spawn Bear max=2 count=5)",
+                                                   "% % Y Y %", 2},
+                                         SpawnCase{"PassesOverASpecialPieceWhileItCan",
+                                                   R"(B      P     G Y G
+                     O      Y     B R P
+                     G      B     P R O
+                     Y-+den O+den R Y R
+                     spawn Bear max=9 count=1)",
+                                                   "Y- Pbear Y Y R", 1},
+                                         SpawnCase{"TakesASpecialPieceWhenNoOtherIsLeft",
+                                                   R"(B      P     G Y G
+                     O      Y     B R P
+                     G      B     P R O
+                     Y-+den O+den R Y R
+                     spawn Bear max=9 count=2)",
+                                                   "Pbear Pbear Y Y R", 2},
+                                         SpawnCase{"NeverOnACellWithoutAPiece",
+                                                   R"(~+den P G Y G
+                     O     Y B R P
+                     G     B P R O
+                     Y     O R Y R
+                     spawn Bear max=9 count=3)",
+                                                   "Y O Y Y R", 0}),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+}  // namespace
