@@ -11,10 +11,12 @@
 #include "game/effects/item_effect.h"
 #include "game/effects/rainbow_convert_effect.h"
 #include "game/effects/twin_line_effect.h"
+#include "game/items/jelly_bear_item.h"
 #include "game/items/time_bomb_item.h"
 #include "game/match/match_manager.h"
 #include "game/match/mission_manager.h"
 #include "game/services/ad_manager.h"
+#include "game/steps/bear_steps.h"
 #include "game/ui/hud/ui_three_match.h"
 #include "game/ui/loading.h"
 #include "game/ui/map/menu_manager.h"
@@ -247,6 +249,27 @@ void Blockers(HeadlessGame& game) {
   }
 }
 
+// A bear of every colour at rest over its den, the same wobbling after a jump, and one halfway
+// through a climb. The board is idle first: the stage wants no bears, so its next pass would turn
+// them plain.
+void Bears(HeadlessGame& game) {
+  constexpr int kRestRow = 3;
+  constexpr int kWobbleRow = 5;
+  constexpr Vec2i kClimb = {5, 7};
+  InPlay(game);
+  game.TryAwaitTurn();
+  MatchManager& match = *MatchManager::Instance;
+  for (int color = 0; color < MatchDefine::MaxColor; ++color) {
+    Place({color + 1, kRestRow}, ItemType::JellyBear, ColorAt(color));
+    match.GetBoard(color + 1, kRestRow)->GenSpecialPanel({.paneltype = PanelType::JellyBearStart});
+    Place({color + 1, kWobbleRow}, ItemType::JellyBear, ColorAt(color));
+    static_cast<JellyBearItem*>(match.GetBoard(color + 1, kWobbleRow)->m_item.Get())->PlayJump();
+  }
+  Place(kClimb, ItemType::JellyBear, ColorType::GREEN);
+  Board& climbing = *match.GetBoard(kClimb.x, kClimb.y);
+  BearJumpStep::JellyBearJump(climbing, *climbing.GetDropBoard(), [] {});
+}
+
 // Each layer that takes hits, a row to a kind from one hit point up (the tablet covers along the
 // bottom), a patch of jam, a cracker of every colour, some rings and two magic-colour cells.
 void Layers(HeadlessGame& game) {
@@ -472,6 +495,7 @@ std::vector<Shot> ScreensAndWindows() {
       {"stage_specials", none, Specials, 0.5f},
       {"stage_pair", none, SpecialPair, 0.35f},
       {"stage_blockers", none, Blockers, 0.5f},
+      {"stage_bears", none, Bears, 0.2f},
       {"stage_layers", none, Layers, 0.2f},
       {"stage_shuffle", none, InPlayWith(&UI_ThreeMatch::SetShuffling), 0.4f},
       {"stage_bonus", none, BonusTime, 0.4f},

@@ -1,6 +1,7 @@
 #include "game/items/jelly_bear_item.h"
 
 #include "engine/animation/skeleton.h"
+#include "engine/engine.h"
 #include "engine/particles/particle_system.h"
 #include "engine/scene/scene_fields.h"
 #include "game/board/board.h"
@@ -12,6 +13,13 @@ namespace {
 
 constexpr float kJumpTimeScale = 2;
 constexpr char kJumpAnimation[] = "move";
+constexpr int kJumpTrack = 0;
+// Beneath the jump, on a track of its own. Each bear breathes at a pace of its own, so that a
+// crowd of them does not blink as one.
+constexpr char kIdleAnimation[] = "idle";
+constexpr int kIdleTrack = 1;
+constexpr float kIdlePaceMin = 0.85f;
+constexpr float kIdlePaceMax = 1.15f;
 constexpr float kShadowAlpha = 0.4f;
 
 // Lets the cell go on at once, and ends a frame later.
@@ -63,6 +71,7 @@ void JellyBearItem::SetSprite(int index) {
   m_animation->SetSkin(std::move(skin));
   m_animation->ClearTracks();
   m_animation->color = kWhite;
+  PlayIdle();
 }
 
 void JellyBearItem::ResetSprite() {
@@ -70,6 +79,7 @@ void JellyBearItem::ResetSprite() {
   if (!m_animation) return;
   m_animation->color = kWhite;
   m_animation->ClearTracks();
+  PlayIdle();
 }
 
 void JellyBearItem::PlayEffect() {
@@ -86,6 +96,12 @@ Item* JellyBearItem::CreateShadow() {
 void JellyBearItem::PlayJump() {
   if (!m_animation) return;
   const SkeletonPlayback playback{.loop = false, .timeScale = kJumpTimeScale};
-  m_animation->Play(0, kJumpAnimation, playback);
-  m_animation->Queue(0, kJumpAnimation, playback);
+  m_animation->Play(kJumpTrack, kJumpAnimation, playback);
+  m_animation->Queue(kJumpTrack, kJumpAnimation, playback);
+}
+
+void JellyBearItem::PlayIdle() {
+  if (!m_animation->Data().FindAnimation(kIdleAnimation)) return;
+  const float pace = EffectRandom().Range(kIdlePaceMin, kIdlePaceMax);
+  m_animation->Play(kIdleTrack, kIdleAnimation, {.loop = true, .timeScale = pace});
 }

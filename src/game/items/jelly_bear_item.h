@@ -1,6 +1,7 @@
 // A piece that climbs against the flow, and must be matched before it gets away. It matches like a
 // plain piece of its colour. Its look is a skeleton whose skin follows the colour; without one it
-// shows its sprite list.
+// shows its sprite list. Whenever its look is set or reset the skeleton starts from its set-up
+// pose, breathing and blinking if its data has an "idle".
 #pragma once
 
 #include "engine/base/handle.h"
@@ -35,6 +36,8 @@ class JellyBearItem : public CountedItem<JellyBearItem> {
   void OnDisable() override;
 
  private:
+  void PlayIdle();
+
   // Each may be left out.
   Handle<Skeleton> m_animation;
   Handle<ParticleSystem> Effect;

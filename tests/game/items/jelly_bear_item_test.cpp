@@ -43,6 +43,7 @@ TEST_F(JellyBearTest, TheSkinFollowsTheColour) {
     EXPECT_EQ(skeleton.GetSkin().name, JellyBearItem::kSkinName);
     EXPECT_EQ(skeleton.GetSkin().sprites, skeleton.Data().GetSkin(skinName).sprites) << skinName;
     EXPECT_EQ(skeleton.Current(0), nullptr) << "back in the set-up pose";
+    EXPECT_EQ(skeleton.Current(1)->name, "idle");
     EXPECT_EQ(skeleton.color, kWhite);
   }
 }
@@ -102,6 +103,7 @@ TEST_F(JellyBearTest, AJumpWobblesTwiceAndResetLeavesTheSetUpPose) {
 
   bear.ResetSprite();
   EXPECT_EQ(skeleton.Current(0), nullptr);
+  EXPECT_EQ(skeleton.Current(1)->name, "idle");
 }
 
 }  // namespace
