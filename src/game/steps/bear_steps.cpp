@@ -50,9 +50,14 @@ void BearJumpStep::Step_Play() {
     return;
   }
 
+  // A bear that has jumped into a cell later in the scan is left alone: turned plain in mid-jump,
+  // it would take the jump's completion with it, and the step would wait for ever.
+  const auto hasJumped = [this](Item* bear) {
+    return std::ranges::find(Bears, bear, &Handle<Item>::Get) != Bears.end();
+  };
   for (Board* cell : MatchMgr.m_ListBoard) {
     JellyBearItem* bear = BearOf(*cell);
-    if (!bear || !cell->IsPanelItemDrop()) continue;
+    if (!bear || hasJumped(bear) || !cell->IsPanelItemDrop()) continue;
     Board* top = cell->GetDropBoard();
     if (!top || cell->IsWarpOutBoard) {
       if (cell->GetConveyerBeltPanel()) continue;
@@ -61,10 +66,7 @@ void BearJumpStep::Step_Play() {
       SoundManager::Instance().PlayEffect("bear_goal");
       continue;
     }
-    const bool isClimbable = top->m_item && top->IsPanelItemDrop() && !BearOf(*top);
-    if (!isClimbable ||
-        std::ranges::find(Bears, static_cast<Item*>(bear), &Handle<Item>::Get) != Bears.end())
-      continue;
+    if (!top->m_item || !top->IsPanelItemDrop() || BearOf(*top)) continue;
     Bears.emplace_back(bear);
     ++JumpCnt;
     JellyBearJump(*cell, *top, [this] { --JumpCnt; });

@@ -67,6 +67,30 @@ INSTANTIATE_TEST_SUITE_P(, BearJumpTest,
 
 using BearStepsTest = StageTest;
 
+// Where pieces flow to the left, the bears climb to the right, into cells that the scan has yet to
+// reach. One that lands at the head of its chain gets away at the next move, not in mid-jump. The
+// rows above and below take nothing from the bears' row.
+TEST_F(BearStepsTest, ABearThatHasJustJumpedIsLeftAloneTillTheNextMove) {
+  Play(R"(B     P     B     B     G
+          O     Y     B     Rbear P
+          block block block block block
+          G     B     R     R     Y
+          Y     O     P     G     R
+          mission Bear 5
+          spawn default columns=
+          drops
+          v v v v v
+          < < < < <)");
+  Swap({0, 0}, {1, 0});
+  EXPECT_TRUE(Shows(R"(P ~ ~ ~ G
+                       O Y B P Rbear)"));
+
+  Swap({4, 4}, {4, 3});
+  EXPECT_EQ(TokenAt(4, 1), "R");
+  EXPECT_EQ(JellyBearItem::m_Count, 0);
+  EXPECT_EQ(Missions().GetMissionLeftCnt(MissionKind::Bear), 5);
+}
+
 // The bear in the red column is matched, and with it the last that the mission wants.
 TEST_F(BearStepsTest, OnceTheMissionIsDoneTheBearsTurnPlainAndNoneComes) {
   Play(R"(B     P     G Y     G
