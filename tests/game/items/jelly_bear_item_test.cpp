@@ -6,6 +6,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scene_object.h"
 #include "game/core/sound_manager.h"
+#include "game/ui/hud/goal_item.h"
 #include "support/stage_test.h"
 
 namespace {
@@ -88,6 +89,12 @@ TEST_F(JellyBearTest, ABurstAlwaysShowsAndSoundsAndCountsOnce) {
   bear.MissionApply();
   bear.MissionApply();
   EXPECT_EQ(Missions().GetMissionLeftCnt(MissionKind::Bear), 4);
+}
+
+TEST_F(JellyBearTest, TheGoalHasAPictureOfItsOwn) {
+  Play(kTwoBears);
+  // A name that no atlas knows gives the question mark.
+  EXPECT_NE(GoalItem::GetMissionSprite(MissionKind::Bear), GoalItem::FindSprite(""));
 }
 
 TEST_F(JellyBearTest, AJumpWobblesTwiceAndResetLeavesTheSetUpPose) {
