@@ -91,6 +91,20 @@ TEST_F(BearStepsTest, ABearThatHasJustJumpedIsLeftAloneTillTheNextMove) {
   EXPECT_EQ(Missions().GetMissionLeftCnt(MissionKind::Bear), 5);
 }
 
+// The settle of a play start is a pass that no move began.
+TEST_F(BearStepsTest, WhereNoMissionWantsBearsAPassWithoutAMoveTurnsThemPlain) {
+  Play(R"(B P     G Y G
+          O Y     B R P
+          G Rbear P R O
+          Y O     R Y R
+          spawn default columns=)");
+  EXPECT_TRUE(Shows(R"(B P G Y G
+                       O Y B R P
+                       G R P R O
+                       Y O R Y R)"));
+  EXPECT_EQ(JellyBearItem::m_Count, 0);
+}
+
 // The bear in the red column is matched, and with it the last that the mission wants.
 TEST_F(BearStepsTest, OnceTheMissionIsDoneTheBearsTurnPlainAndNoneComes) {
   Play(R"(B     P     G Y     G
