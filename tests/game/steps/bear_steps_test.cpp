@@ -53,6 +53,14 @@ INSTANTIATE_TEST_SUITE_P(, BearJumpTest,
                      P O+lolly    G B O
                      O Pbear      Y P G)",
                                                    4},
+                                         ClimbCase{
+                                             "ABearAtTheTopOfABeltStaysOnIt",
+                                             R"(B+belt> Rbear+belt>! G Y G
+                     O       Y            B R P
+                     G       B            P R O
+                     Y       O            R Y R)",
+                                             "% % % % %",  // Wherever the belt has carried it.
+                                             1},
                                          ClimbCase{"ABearAtTheTopGetsAwayAsAPlainPiece",
                                                    R"(B Rbear G Y G
                      O Y     B R P
