@@ -65,7 +65,8 @@ void JellyBearItem::ReportToMissions() {
 }
 
 void JellyBearItem::SetSprite(int index) {
-  if (!m_animation || index < 0 || index >= std::ssize(kSkins)) return Item::SetSprite(index);
+  if (!m_animation || index >= std::ssize(kSkins)) return Item::SetSprite(index);
+  if (index < 0) return;
   Skin skin{kSkinName};
   skin.Add(m_animation->Data().GetSkin(kSkins[index]));
   m_animation->SetSkin(std::move(skin));
