@@ -14,6 +14,7 @@
 #include "game/effects/twin_line_effect.h"
 #include "game/items/blocker_items.h"
 #include "game/items/jelly_mon.h"
+#include "game/items/jelly_bear_item.h"
 #include "game/items/time_bomb_item.h"
 #include "game/match/match_manager.h"
 #include "game/match/mission_manager.h"
@@ -22,6 +23,7 @@
 #include "game/services/ad_manager.h"
 #include "game/steps/magic_color_step.h"
 #include "game/ui/hud/reward_box.h"
+#include "game/steps/bear_steps.h"
 #include "game/ui/hud/ui_three_match.h"
 #include "game/ui/loading.h"
 #include "game/ui/map/menu_manager.h"
@@ -296,6 +298,27 @@ void MonsterJump(HeadlessGame& game) {
   monster.FullCheck();
   game.TapCell(kFrom);
   game.TapCell(kTo);
+}
+
+// A bear of every colour at rest over its den, the same wobbling after a jump, and one halfway
+// through a climb. The board is idle first: the stage wants no bears, so its next pass would turn
+// them plain.
+void Bears(HeadlessGame& game) {
+  constexpr int kRestRow = 3;
+  constexpr int kWobbleRow = 5;
+  constexpr Vec2i kClimb = {5, 7};
+  InPlay(game);
+  game.TryAwaitTurn();
+  MatchManager& match = *MatchManager::Instance;
+  for (int color = 0; color < MatchDefine::MaxColor; ++color) {
+    Place({color + 1, kRestRow}, ItemType::JellyBear, ColorAt(color));
+    match.GetBoard(color + 1, kRestRow)->GenSpecialPanel({.paneltype = PanelType::JellyBearStart});
+    Place({color + 1, kWobbleRow}, ItemType::JellyBear, ColorAt(color));
+    static_cast<JellyBearItem*>(match.GetBoard(color + 1, kWobbleRow)->m_item.Get())->PlayJump();
+  }
+  Place(kClimb, ItemType::JellyBear, ColorType::GREEN);
+  Board& climbing = *match.GetBoard(kClimb.x, kClimb.y);
+  BearJumpStep::JellyBearJump(climbing, *climbing.GetDropBoard(), [] {});
 }
 
 // Each layer that takes hits, a row to a kind from one hit point up (the tablet covers along the
@@ -642,6 +665,7 @@ std::vector<Shot> ScreensAndWindows() {
       {"stage_specials", none, Specials, 0.5f},
       {"stage_pair", none, SpecialPair, 0.35f},
       {"stage_blockers", none, Blockers, 0.5f},
+      {"stage_bears", none, Bears, 0.2f},
       {"stage_layers", none, Layers, 0.2f},
       {"stage_ice_cream", none, IceCreamAndJars, 0.4f},
       {"stage_belt_turn", none, BeltTurn, 0.3f},

@@ -17,12 +17,10 @@ class GoalPicturesTest : public GameTest {
 };
 
 TEST_F(GoalPicturesTest, EveryGoalHasAPictureOfItsOwn) {
-  constexpr MissionKind kDrawnElsewhere[] = {MissionKind::Bear};
   std::set<const Sprite*> pictures;
   for (int value = static_cast<int>(MissionKind::Red);
        value <= static_cast<int>(MissionKind::Stele); ++value) {
     const auto kind = static_cast<MissionKind>(value);
-    if (std::ranges::count(kDrawnElsewhere, kind) > 0) continue;
     const Sprite* picture = GoalItem::GetMissionSprite(kind);
     EXPECT_TRUE(IsDrawn(picture)) << GoalItem::GetMissionSpriteName(kind);
     EXPECT_TRUE(pictures.insert(picture).second) << GoalItem::GetMissionSpriteName(kind);
