@@ -7,6 +7,9 @@ class JellyMon : public Item {
  public:
   static void JellyMonDrop(Board& /*board*/) {}
 
+  // The full monster that the player has chosen to jump.
+  static inline Handle<JellyMon> m_BrustJellyMon;
+
   bool IsFull() const { return false; }
   void EatCount() {}
   void Animation_Play() {}
