@@ -365,6 +365,48 @@ Arrangement WithEffects(bool obstacles) {
   };
 }
 
+// Unlocked, with three hammers, one bomb and no lightning: a count, a count and a "+".
+void WithBoosters(HeadlessGame& game) {
+  constexpr int kCounts[] = {3, 1, 0};
+  InPlay(game);
+  for (int booster = 0; booster < std::ssize(kCounts); ++booster) {
+    PlayerAssetManager::Instance().UpdateItem(booster, kCounts[booster]);
+    Display().TutorialCashItemInit(booster);
+  }
+}
+
+// The ad's gift has popped up beside them.
+void AdOffer(HeadlessGame& game) {
+  game.host.isNetworkReachable = true;
+  WithBoosters(game);
+  game.StepUntil([] { return AdManager::Instance->IsAdRewardedReady(); });
+  Display().SetAdBtn(true);
+}
+
+// The bomb is chosen, and the rest of the display is dimmed.
+void BoosterChosen(HeadlessGame& game) {
+  WithBoosters(game);
+  game.finger->Tap(*Display().m_cashItem[static_cast<int>(CashItem::Bomb)]);
+}
+
+// Caught `seconds` into its scene on a piece in the middle of the board.
+Shot BoosterScene(std::string name, CashItem booster, float seconds) {
+  return {std::move(name), WindowIds::none,
+          [booster](HeadlessGame& game) {
+            constexpr Vec2i kCell{4, 4};
+            WithBoosters(game);
+            PlayerAssetManager::Instance().AddItem(static_cast<int>(booster), 1);
+            game.StepSeconds(1);
+            game.UseBooster(booster, kCell);
+          },
+          seconds};
+}
+
+void JellyMonsterChosen(HeadlessGame& game) {
+  WithBoosters(game);
+  Display().JellyMon_Select(true);
+}
+
 void StageClear(HeadlessGame& game) {
   InPlay(game);
   MatchManager::Instance->StartRoutine(Display().StageClearEvent());
@@ -404,7 +446,8 @@ void AdsLoaded(HeadlessGame& game) {
   InPlay(game);
   game.StepUntil([] {
     const AdManager& ads = *AdManager::Instance;
-    return ads.IsAdRewardedReady() && ads.IsBannerTopReady() && ads.IsBannerBottomReady();
+    // The display shows the top banner as soon as it is ready.
+    return ads.IsAdRewardedReady() && ads.Banner_Height() > 0 && ads.IsBannerBottomReady();
   });
 }
 
@@ -469,6 +512,14 @@ std::vector<Shot> ScreensAndWindows() {
          MatchManager::Instance->StartRoutine(display.MovePlusAni(5));
        }),
        0.3f},
+      {"stage_boosters", none, WithBoosters},
+      {"stage_ad_offer", none, AdOffer},
+      {"stage_booster_chosen", none, BoosterChosen, 0.5f},
+      BoosterScene("stage_hammer", CashItem::Hammer, 0.38f),
+      BoosterScene("stage_bomb", CashItem::Bomb, 0.6f),
+      BoosterScene("stage_bomb_swells", CashItem::Bomb, 0.9f),
+      BoosterScene("stage_lightning", CashItem::Lightning, 0.3f),
+      {"stage_jelly_monster_chosen", none, JellyMonsterChosen, 0.5f},
       {"stage_specials", none, Specials, 0.5f},
       {"stage_pair", none, SpecialPair, 0.35f},
       {"stage_blockers", none, Blockers, 0.5f},
