@@ -78,6 +78,8 @@ void UI_ThreeMatch::CashItemSelect(CashItem c_item) {
   }
   SelectCashItem = c_item;
   SoundManager::Instance().PlayEffect("booster_pick");
+  // A booster chosen in place of another leaves that one under the block.
+  LowerBlock();
   PlaceAbove(*m_cashItem[index], *m_Block);
   m_Block->SetActive(true);
   match.SetTouchState(TouchState::CashItemUse);
