@@ -462,6 +462,14 @@ void AdRewarded(HeadlessGame& game) {
   AdManager::Instance->ShowRewardedVideo("Shop", [] {});
 }
 
+// The quit window stands on the banner that it shows.
+void QuitOverBanner(HeadlessGame& game) {
+  game.host.isNetworkReachable = true;
+  Map(game);
+  game.StepUntil([] { return AdManager::Instance->IsBannerBottomReady(); });
+  Windows().Open(WindowIds::game_quit_window);
+}
+
 // The service's own form, at a first launch.
 void ConsentForm(HeadlessGame& game) {
   game.host.isNetworkReachable = true;
@@ -548,6 +556,7 @@ std::vector<Shot> ScreensAndWindows() {
       {"games_leaderboards", none, GamesScreen(false)},
       {"ad_banner", none, AdBanner, 0.2f},
       {"ad_rewarded", none, AdRewarded, 1},
+      {"quit_over_banner", game_quit_window, QuitOverBanner},
       {"consent_form", none, ConsentForm, 0.2f},
   };
 }
