@@ -3,6 +3,8 @@
 #include "game/core/player_asset_manager.h"
 #include "game/services/ad_manager.h"
 #include "game/ui/hud/ui_three_match.h"
+#include "game/ui/windows/window_manager.h"
+#include "host/services/local_ads.h"
 #include "support/stage_test.h"
 
 namespace {
@@ -140,6 +142,46 @@ TEST_F(BoosterButtonsTest, TheAdGiftIsOfferedOnceTheFirstMoveHasSettledOnlyWhenA
     StepSeconds(50);
     EXPECT_FALSE(Display().IsBusy());
   }
+}
+
+// The gift, once watched, places a special piece on the board; with no ad ready, the player is
+// told so.
+TEST_F(BoosterButtonsTest, WatchingTheAdForTheGiftPlacesASpecialPiece) {
+  const auto specials = [] {
+    return std::ranges::count_if(Match().m_ListBoard, [](const Board* cell) {
+      return cell->m_item && cell->m_item->m_ItemType >= ItemType::Line_X &&
+             cell->m_item->m_ItemType <= ItemType::Rainbow;
+    });
+  };
+  const auto tapWindow = [this](WindowIds id, const char* button) {
+    finger->Tap(*WindowManager::Instance->GetWindow(id)->Object().Find(button));
+  };
+  host.isNetworkReachable = true;
+  Play(kBoard);
+  Swap({2, 0}, {3, 0});
+  const int before = static_cast<int>(specials());
+  finger->Tap(Display().m_adBtn->Object());
+  ASSERT_TRUE(WindowManager::Instance->IsActive(WindowIds::two_button_window));
+  tapWindow(WindowIds::two_button_window, "Panel/Ok");
+  StepUntil([] { return AdManager::Instance->IsShowAd(); });
+  StepSeconds(LocalAds::kCountdownSeconds + 1);
+  host.services.ads.CloseFullScreen();
+  StepUntil([] { return WindowManager::Instance->IsActive(WindowIds::one_button_window); });
+  EXPECT_FALSE(Display().m_adBtn->Object().IsActiveSelf());
+  // Once it has popped up.
+  StepSeconds(1);
+  tapWindow(WindowIds::one_button_window, "Panel/Ok");
+  StepUntil([] { return !WindowManager::Instance->IsActive(WindowIds::one_button_window); });
+  // The piece flies in.
+  EXPECT_TRUE(TryStepUntil([&] { return specials() > before; }));
+  Settle();
+  EXPECT_EQ(specials(), before + 1);
+
+  Quit();
+  host.isNetworkReachable = false;
+  Play(kBoard);
+  Display().AdClick();
+  EXPECT_TRUE(WindowManager::Instance->IsActive(WindowIds::notice_window));
 }
 
 }  // namespace
