@@ -87,8 +87,7 @@ void UI_ThreeMatch::Describe(Fields& field) {
 
 void UI_ThreeMatch::Offer(Handlers& handler) {
   handler("PauseClick", [this] {
-    if (const SceneObject* pause = m_threeMatchObject->Find("BottomPanel/Pause"))
-      ButtonClick(*pause);
+    if (SceneObject* pause = m_threeMatchObject->Find("BottomPanel/Pause")) ButtonClick(*pause);
   });
   handler("CashItemClick", [this](int index) {
     if (index >= 0 && index < std::ssize(m_cashItem)) ButtonClick(*m_cashItem[index]);

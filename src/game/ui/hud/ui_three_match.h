@@ -51,7 +51,7 @@ class UI_ThreeMatch : public UI_Base {
   // Boosters (ui_three_match_boosters.cpp).
 
   // The pause button and the booster buttons, told apart by the pressed object's name.
-  void ButtonClick(const SceneObject& button);
+  void ButtonClick(SceneObject& button);
   // Chooses a booster, changes the choice or, with None, clears it; only while the board waits for
   // a move. One of which the player has none opens the buy window instead.
   void CashItemSelect(CashItem c_item);

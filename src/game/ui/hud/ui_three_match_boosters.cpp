@@ -49,7 +49,7 @@ void PlaceAbove(SceneObject& moved, const SceneObject& below) {
 
 }  // namespace
 
-void UI_ThreeMatch::ButtonClick(const SceneObject& button) {
+void UI_ThreeMatch::ButtonClick(SceneObject& button) {
   if (button.Name() == kPauseButton) {
     const MatchManager& match = *MatchManager::Instance;
     if (IsWaitStep() && !match.isSwitching) WindowManager::Instance->Open(WindowIds::pause_window);
@@ -58,7 +58,7 @@ void UI_ThreeMatch::ButtonClick(const SceneObject& button) {
   const auto* pressed = std::ranges::find(kBoosterButtons, button.Name());
   if (pressed == std::end(kBoosterButtons)) return;
   const auto booster = static_cast<CashItem>(pressed - std::begin(kBoosterButtons));
-  SelectCashItemObject = const_cast<SceneObject*>(&button);
+  SelectCashItemObject = &button;
   CashItemSelect(SelectCashItem == booster ? CashItem::None : booster);
 }
 
