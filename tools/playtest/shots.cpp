@@ -521,7 +521,7 @@ std::vector<Shot> ScreensAndWindows() {
        }),
        0.3f},
       {"stage_boosters", none, WithBoosters},
-      {"stage_boosters_unlocking", none, WithBoosters, 0.15f},
+      {"stage_boosters_unlocking", none, WithBoosters, 0.42f},
       {"stage_ad_offer", none, AdOffer},
       {"stage_booster_chosen", none, BoosterChosen, 0.5f},
       BoosterScene("stage_hammer", CashItem::Hammer, 0.38f),

@@ -146,18 +146,37 @@ void UI_ThreeMatch::CashItemUpdate(int index) {
   Pop(countBadge);
 }
 
-// The lock pops off, and the booster's picture bounces in.
+// The lock shakes and pops off, and the booster's picture bounces in after it.
 void UI_ThreeMatch::TutorialCashItemInit(int index) {
+  constexpr float kShakeTime = 0.35f;
+  constexpr float kShakeStrength = 6;
+  constexpr float kSwollen = 1.35f;
+  constexpr float kSwellTime = 0.12f;
+  constexpr float kVanishTime = 0.15f;
   constexpr float kBounceTime = 0.45f;
+  constexpr float kBounceDelay = kShakeTime + kSwellTime;
   if (index < 0 || index >= std::ssize(m_cashItem)) return;
   m_cashItemCovers[index]->SetActive(false);
+  m_cashItem[index]->GetComponent<Button>()->interactable = true;
+  SoundManager::Instance().PlayEffect("booster_unlock");
+
   SceneObject& icon = *m_cashItemImgs[index];
   icon.SetActive(true);
   tween::Kill(icon);
   icon.SetLocalScale(0);
-  tween::Scale(icon, 1, kBounceTime).SetEase(Ease::OutBack);
-  SoundManager::Instance().PlayEffect("booster_unlock");
-  m_cashItem[index]->GetComponent<Button>()->interactable = true;
+  tween::Scale(icon, 1, kBounceTime).SetEase(Ease::OutBack).SetDelay(kBounceDelay);
+  if (SceneObject* lock = m_cashItem[index]->Find("Unlock")) {
+    lock->SetActive(true);
+    lock->SetLocalScale(1);
+    tween::Kill(*lock);
+    tween::Sequence(*lock)
+        .Append(tween::Shake(*lock, kShakeStrength, kShakeTime))
+        .Append(tween::Scale(*lock, kSwollen, kSwellTime).SetEase(Ease::OutQuad))
+        .Append(tween::Scale(*lock, 0, kVanishTime).SetEase(Ease::InBack))
+        .OnComplete([lock = Handle<SceneObject>(lock)] {
+          if (lock) lock->SetActive(false);
+        });
+  }
   CashItemUpdate(index);
 }
 
