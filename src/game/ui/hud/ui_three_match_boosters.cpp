@@ -244,14 +244,14 @@ Routine UI_ThreeMatch::Co_CashScene(Board& board, const Template* scene, bool st
     ability();
     co_return;
   }
-  SceneObject& shown = ObjectPool::Instance->GetObject(*scene, *m_objPanel);
-  shown.SetLocalScale(1);
-  shown.SetPosition(DisplayPointOf(board.GetBoardPos()));
-  Animator& clip = *shown.GetComponent<Animator>();
-  if (startsItself) clip.Restart();
-  while (clip.IsPlaying()) co_await NextFrame();
+  Handle<SceneObject> shown = &ObjectPool::Instance->GetObject(*scene, *m_objPanel);
+  shown->SetLocalScale(1);
+  shown->SetPosition(DisplayPointOf(board.GetBoardPos()));
+  Handle<Animator> clip = shown->GetComponent<Animator>();
+  if (clip && startsItself) clip->Restart();
+  while (clip && clip->IsPlaying()) co_await NextFrame();
   ability();
-  ObjectPool::Instance->Restore(shown);
+  if (shown) ObjectPool::Instance->Restore(*shown);
 }
 
 Routine UI_ThreeMatch::Co_Hammer_Scene(Board& board, const Action& ability) {
