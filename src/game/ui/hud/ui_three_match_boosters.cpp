@@ -99,9 +99,11 @@ void UI_ThreeMatch::LowerBlock() {
   PlaceAbove(*m_Block, *highest);
 }
 
+// The jelly monster's hint goes with the block, or it would stay over the tray.
 void UI_ThreeMatch::OnClickItemBlock() {
   LowerBlock();
   m_Block->SetActive(false);
+  m_jellyMonText->SetActive(false);
   SelectCashItem = CashItem::None;
   JellyMon::m_BrustJellyMon = nullptr;
   MatchManager::Instance->SetTouchState(TouchState::Switching);

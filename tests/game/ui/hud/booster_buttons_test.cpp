@@ -1,6 +1,7 @@
 #include "engine/text/text.h"
 #include "engine/ui/button.h"
 #include "game/core/player_asset_manager.h"
+#include "game/items/jelly_mon.h"
 #include "game/services/ad_manager.h"
 #include "game/ui/hud/ui_three_match.h"
 #include "game/ui/windows/window_manager.h"
@@ -142,6 +143,26 @@ TEST_F(BoosterButtonsTest, TheAdGiftIsOfferedOnceTheFirstMoveHasSettledOnlyWhenA
     StepSeconds(50);
     EXPECT_FALSE(Display().IsBusy());
   }
+}
+
+TEST_F(BoosterButtonsTest, AChosenJellyMonsterDimsTheDisplayUntilTheBlockIsTapped) {
+  Play("R R B monster\nG B Y R\nmission Red 9");
+  Match().SetTouchState(TouchState::JellyMonDrop);
+  JellyMon::m_BrustJellyMon = dynamic_cast<JellyMon*>(Cell(3, 0).m_item.Get());
+  ASSERT_TRUE(JellyMon::m_BrustJellyMon);
+  Display().JellyMon_Select(true);
+  EXPECT_TRUE(Display().m_Block->IsActiveSelf());
+  EXPECT_TRUE(Display().m_jellyMonText->IsActiveSelf());
+  // Every booster button lies under the block.
+  for (const auto& button : Display().m_cashItem) {
+    EXPECT_LT(button->SiblingIndex(), Display().m_Block->SiblingIndex());
+  }
+
+  finger->Tap(*Display().m_Block->Find("Top"));
+  EXPECT_FALSE(Display().m_Block->IsActiveSelf());
+  EXPECT_FALSE(Display().m_jellyMonText->IsActiveSelf());
+  EXPECT_FALSE(JellyMon::m_BrustJellyMon);
+  EXPECT_EQ(Match().m_TouchState, TouchState::Switching);
 }
 
 // The gift, once watched, places a special piece on the board; with no ad ready, the player is
