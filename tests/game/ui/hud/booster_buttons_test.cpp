@@ -93,6 +93,12 @@ TEST_F(BoosterButtonsTest, ABoosterThatIsSpentShowsItsNewCountAtOnceAndIsCounted
   Press(CashItem::Hammer);
   EXPECT_EQ(Chosen(), "-1");
   EXPECT_EQ(Match().m_TouchState, TouchState::Switching);
+
+  // The spent booster stays spent in the next launch.
+  Quit();
+  Launch();
+  EXPECT_EQ(PlayerAssetManager::Instance().GetItemCount(Hammer()), 0);
+  EXPECT_EQ(PlayerAssetManager::Instance().GetItemCount(static_cast<int>(CashItem::Bomb)), 1);
 }
 
 TEST_F(BoosterButtonsTest, TheLightningWaitsForAColouredPieceWhileTheOthersTakeAnyCell) {
