@@ -17,6 +17,7 @@
 #include "game/ui/ui_base.h"
 
 class Board;
+class Button;
 class DOTweenRotate;
 class DOTweenScale;
 class GoalItem;
@@ -24,7 +25,6 @@ class Image;
 class MissionItem;
 class RectTransform;
 class Template;
-class Button;
 
 // The boosters, in the order of their buttons and of the player's counts.
 enum class CashItem { None = -1, Hammer, Bomb, Lightning };
