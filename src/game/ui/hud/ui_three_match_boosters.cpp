@@ -72,7 +72,6 @@ void UI_ThreeMatch::CashItemSelect(CashItem c_item) {
   }
   const int index = static_cast<int>(c_item);
   if (PlayerAssetManager::Instance().GetItemCount(index) <= 0) {
-    // The buy window is told which booster it sells once it is open.
     WindowManager::Instance->Open(WindowIds::item_buy_window);
     return;
   }
