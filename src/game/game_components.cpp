@@ -75,6 +75,7 @@
 #include "game/ui/map/world_map_ui.h"
 #include "game/ui/tutorial/tutorial_manager.h"
 #include "game/ui/ui_main.h"
+#include "game/ui/widgets/ads_medium_hight_controller.h"
 #include "game/ui/widgets/ani_text.h"
 #include "game/ui/widgets/arched_text.h"
 #include "game/ui/widgets/atlas_manager.h"
@@ -143,6 +144,7 @@ void AddGameComponents(ComponentTypes& types) {
   types.Add<DOTweenAlpha, DOTweenColor, DOTweenRotate, DOTweenScale, Rocking, Rotate>();
   types.Add<UI2DSpriteAnimationEx, UI2DSpriteAnimationWithMask>();
   types.Add<ArchedText>();
+  types.Add<AdsMediumHightController>();
   types.Add<AniText, AtlasManager, BackgroundScrolling, ButtonAniManager, ButtonControl>();
   types.Add<FontManager, ImageShadow, TextLinks, TextLocalization>();
   types.Add<Banner, Child, NormalWindow, Parent, ScaleAni, WindowManager>();

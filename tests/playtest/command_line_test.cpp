@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/io/files.h"
+#include "engine/io/json.h"
 #include "playtest/workers.h"
 #include "support/shell.h"
 
@@ -14,6 +15,27 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::MatchesRegex;
 using testing::StartsWith;
+
+// The first four cells of the top two rows of a printed board, by their colours' initials, and the
+// count of the first goal: "R . B R / G B Y G, 2".
+std::string TopRows(const std::string& line) {
+  const JsonDocument document(line, "the board");
+  const JsonContext context;
+  const JsonValue board = document.Root(context);
+  const JsonValue cells = *board.Find("cells");
+  std::string shown;
+  for (const int y : {0, 1}) {
+    for (int x = 0; x < 4; ++x) {
+      const JsonValue cell = cells.Element(x + 9 * y);
+      const bool isEmpty = cell.Find("item")->AsString() == "None";
+      shown += isEmpty ? '.' : cell.Find("color")->AsString()[0];
+      shown += x < 3 ? " " : "";
+    }
+    shown += y == 0 ? " / " : ", ";
+  }
+  const JsonValue goal = board.Find("missions")->Element(0);
+  return shown + std::to_string(goal.Find("count")->AsInteger(0, INT32_MAX));
+}
 
 class CommandLineTest : public testing::Test {
  protected:
@@ -54,6 +76,31 @@ TEST_F(CommandLineTest, MovesPrintsTheBoardAtTheStartAndAfterEachAction) {
   EXPECT_EQ(lines[1], lines[0]);
   EXPECT_THAT(lines[2], StartsWith(R"({"step":"Clear","moves":4,)"));
   EXPECT_THAT(lines[2], HasSubstr(R"("count":0}],"cells":[{"item":"None",)"));
+}
+
+// Each booster is pressed on the display and spent on the tapped cell, and costs no move.
+TEST_F(CommandLineTest, MovesUsesEachBoosterThroughItsButton) {
+  Write("b.sketch", R"(R R B R
+                       G B Y G
+                       moves 5
+                       mission Red 3
+                       spawn default columns=)");
+  struct Use {
+    const char* action;
+    const char* outcome;
+  };
+  // The top two rows of the board after the booster, and the reds still wanted.
+  const Use kUses[] = {{"hammer@1,0", "R . B R / G B Y G, 2"},
+                       {"bomb@1,1", ". . . . / R . B R, 2"},
+                       {"lightning@0,0", ". . B . / G B Y G, 0"},
+                       {"lightning@3,3", "R R B R / G B Y G, 3"}};
+  for (const auto& [action, outcome] : kUses) {
+    SCOPED_TRACE(action);
+    const auto lines = Playtest(std::string("moves b.sketch ") + action);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_THAT(lines[1], HasSubstr(R"("moves":5,)"));
+    EXPECT_EQ(TopRows(lines[1]), outcome);
+  }
 }
 
 TEST_F(CommandLineTest, WhatCannotBeDoneIsRefusedWithItsReason) {

@@ -6,10 +6,13 @@
 #include "game/abilities/ability_manager.h"
 #include "game/board/board.h"
 #include "game/core/game_manager.h"
+#include "game/core/player_asset_manager.h"
+#include "game/data/game_data.h"
 #include "game/data/stage.h"
 #include "game/game_components.h"
 #include "game/items/jelly_mon.h"
 #include "game/match/match_manager.h"
+#include "game/ui/hud/ui_three_match.h"
 #include "game/ui/windows/window_manager.h"
 
 HeadlessGame::HeadlessGame(Resources& content) : m_content(content) {
@@ -86,12 +89,27 @@ void HeadlessGame::TapCell(Vec2i cell) {
   finger->Tap(ScreenPointOfCell(cell));
 }
 
+void HeadlessGame::UseBooster(CashItem booster, Vec2i cell) {
+  finger->Tap(*UI_ThreeMatch::Instance->m_cashItem[static_cast<int>(booster)]);
+  TapCell(cell);
+}
+
+void HeadlessGame::GiveBoosters(int count) {
+  if (!engine) Launch();
+  GameAsset& wallet = GameManager::Instance->m_GameData->gameAsset;
+  for (int booster = PlayerAssetManager::ITEM_IDX_MIN; booster < PlayerAssetManager::ITEM_IDX_MAX;
+       ++booster) {
+    wallet.SetItemCover(booster, false);
+    PlayerAssetManager::Instance().UpdateItem(booster, count);
+  }
+}
+
 bool HeadlessGame::IsStageAtRest() {
   const MatchManager& match = *MatchManager::Instance;
   const StepType step = match.m_StepType;
   if (step == StepType::Shuffling || step == StepType::Clear || step == StepType::Fail) return true;
   return step == StepType::Wait && !match.isSwitching && !JellyMon::JellyMon_Fly &&
-         !AbilityManager::Instance->IsBusy() &&
+         !AbilityManager::Instance->IsBusy() && !UI_ThreeMatch::Instance->IsCashItemPlaying() &&
          std::ranges::none_of(match.m_ListBoard, &Board::IsBusy);
 }
 

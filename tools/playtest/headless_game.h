@@ -13,6 +13,7 @@
 #include "host/headless/headless_host.h"
 
 struct Stage;
+enum class CashItem;
 
 class HeadlessGame {
  public:
@@ -46,6 +47,10 @@ class HeadlessGame {
   static Vec2 ScreenPointOfCell(Vec2i cell);
   void DragCell(Vec2i from, Vec2i to);
   void TapCell(Vec2i cell);
+  // Presses the booster's button, and then taps the cell.
+  void UseBooster(CashItem booster, Vec2i cell);
+  // Unlocks every booster and gives the player so many of each, for the stages started next.
+  void GiveBoosters(int count);
   // All that the last action set off is over: the stage is shuffling, cleared or failed, or waits
   // for a move with nothing left running.
   static bool IsStageAtRest();

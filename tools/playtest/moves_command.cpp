@@ -36,8 +36,10 @@ ExitStatus MovesCommand::Run(const CommonOptions& common) const {
   std::vector<PlayerAction> script;
   for (const std::string& word : actions) script.push_back(PlayerAction::Parse(word));
 
+  constexpr int kBoostersInHand = 9;
   HeadlessGame game(content);
   game.seed = common.seed;
+  game.GiveBoosters(kBoostersInHand);
   game.StartStage(played.record, played.number);
   const bool isSound = PlayAndReport(game, script);
   if (!isSound) fmt::print(stderr, "error: the stage never came back to the player\n");

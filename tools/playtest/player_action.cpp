@@ -6,6 +6,7 @@
 
 #include "engine/io/data_error.h"
 #include "game/core/match_define.h"
+#include "game/ui/hud/ui_three_match.h"
 #include "playtest/command.h"
 #include "playtest/headless_game.h"
 #include "sketch/words.h"
@@ -59,8 +60,8 @@ void PlayerAction::Perform(HeadlessGame& game) const {
   switch (kind) {
     case Kind::Drag: return game.DragCell(cell, target);
     case Kind::Tap: return game.TapCell(cell);
-    case Kind::Hammer:
-    case Kind::Bomb:
-    case Kind::Lightning: throw Refusal(Word() + ": the stage screen has no booster buttons");
+    case Kind::Hammer: return game.UseBooster(CashItem::Hammer, cell);
+    case Kind::Bomb: return game.UseBooster(CashItem::Bomb, cell);
+    case Kind::Lightning: return game.UseBooster(CashItem::Lightning, cell);
   }
 }

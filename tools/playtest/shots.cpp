@@ -13,17 +13,17 @@
 #include "game/effects/rainbow_convert_effect.h"
 #include "game/effects/twin_line_effect.h"
 #include "game/items/blocker_items.h"
-#include "game/items/jelly_mon.h"
 #include "game/items/jelly_bear_item.h"
+#include "game/items/jelly_mon.h"
 #include "game/items/time_bomb_item.h"
 #include "game/match/match_manager.h"
 #include "game/match/mission_manager.h"
 #include "game/panels/bottle_cage_panel.h"
 #include "game/panels/ice_cream_panel.h"
 #include "game/services/ad_manager.h"
+#include "game/steps/bear_steps.h"
 #include "game/steps/magic_color_step.h"
 #include "game/ui/hud/reward_box.h"
-#include "game/steps/bear_steps.h"
 #include "game/ui/hud/ui_three_match.h"
 #include "game/ui/loading.h"
 #include "game/ui/map/menu_manager.h"
@@ -510,6 +510,48 @@ Arrangement WithEffects(bool obstacles) {
   };
 }
 
+// Unlocked, with three hammers, one bomb and no lightning: a count, a count and a "+".
+void WithBoosters(HeadlessGame& game) {
+  constexpr int kCounts[] = {3, 1, 0};
+  InPlay(game);
+  for (int booster = 0; booster < std::ssize(kCounts); ++booster) {
+    PlayerAssetManager::Instance().UpdateItem(booster, kCounts[booster]);
+    Display().TutorialCashItemInit(booster);
+  }
+}
+
+// The ad's gift has popped up beside them.
+void AdOffer(HeadlessGame& game) {
+  game.host.isNetworkReachable = true;
+  WithBoosters(game);
+  game.StepUntil([] { return AdManager::Instance->IsAdRewardedReady(); });
+  Display().SetAdBtn(true);
+}
+
+// The bomb is chosen, and the rest of the display is dimmed.
+void BoosterChosen(HeadlessGame& game) {
+  WithBoosters(game);
+  game.finger->Tap(*Display().m_cashItem[static_cast<int>(CashItem::Bomb)]);
+}
+
+// Caught `seconds` into its scene on a piece in the middle of the board.
+Shot BoosterScene(std::string name, CashItem booster, float seconds) {
+  return {std::move(name), WindowIds::none,
+          [booster](HeadlessGame& game) {
+            constexpr Vec2i kCell{4, 4};
+            WithBoosters(game);
+            PlayerAssetManager::Instance().AddItem(static_cast<int>(booster), 1);
+            game.StepSeconds(1);
+            game.UseBooster(booster, kCell);
+          },
+          seconds};
+}
+
+void JellyMonsterChosen(HeadlessGame& game) {
+  WithBoosters(game);
+  Display().JellyMon_Select(true);
+}
+
 void StageClear(HeadlessGame& game) {
   InPlay(game);
   MatchManager::Instance->StartRoutine(Display().StageClearEvent());
@@ -549,7 +591,8 @@ void AdsLoaded(HeadlessGame& game) {
   InPlay(game);
   game.StepUntil([] {
     const AdManager& ads = *AdManager::Instance;
-    return ads.IsAdRewardedReady() && ads.IsBannerTopReady() && ads.IsBannerBottomReady();
+    // The display shows the top banner as soon as it is ready.
+    return ads.IsAdRewardedReady() && ads.Banner_Height() > 0 && ads.IsBannerBottomReady();
   });
 }
 
@@ -562,6 +605,14 @@ void AdBanner(HeadlessGame& game) {
 void AdRewarded(HeadlessGame& game) {
   AdsLoaded(game);
   AdManager::Instance->ShowRewardedVideo("Shop", [] {});
+}
+
+// The quit window stands on the banner that it shows.
+void QuitOverBanner(HeadlessGame& game) {
+  game.host.isNetworkReachable = true;
+  Map(game);
+  game.StepUntil([] { return AdManager::Instance->IsBannerBottomReady(); });
+  Windows().Open(WindowIds::game_quit_window);
 }
 
 // The service's own form, at a first launch.
@@ -662,6 +713,15 @@ std::vector<Shot> ScreensAndWindows() {
          MatchManager::Instance->StartRoutine(display.MovePlusAni(5));
        }),
        0.3f},
+      {"stage_boosters", none, WithBoosters},
+      {"stage_boosters_unlocking", none, WithBoosters, 0.42f},
+      {"stage_ad_offer", none, AdOffer},
+      {"stage_booster_chosen", none, BoosterChosen, 0.5f},
+      BoosterScene("stage_hammer", CashItem::Hammer, 0.38f),
+      BoosterScene("stage_bomb", CashItem::Bomb, 0.6f),
+      BoosterScene("stage_bomb_swells", CashItem::Bomb, 0.9f),
+      BoosterScene("stage_lightning", CashItem::Lightning, 0.3f),
+      {"stage_jelly_monster_chosen", none, JellyMonsterChosen, 0.5f},
       {"stage_specials", none, Specials, 0.5f},
       {"stage_pair", none, SpecialPair, 0.35f},
       {"stage_blockers", none, Blockers, 0.5f},
@@ -707,6 +767,7 @@ std::vector<Shot> ScreensAndWindows() {
       {"ad_banner", none, AdBanner, 0.2f},
       Over(AdBanner, "pause_ads", pause_window),
       {"ad_rewarded", none, AdRewarded, 1},
+      {"quit_over_banner", game_quit_window, QuitOverBanner},
       {"consent_form", none, ConsentForm, 0.2f},
       {"reward_box_gift", ad_reward_window, RewardWindow(true, false)},
       {"reward_box_gift_open", ad_reward_window, RewardWindow(true, true), 1.2f},

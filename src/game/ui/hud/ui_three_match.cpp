@@ -3,11 +3,16 @@
 #include <fmt/format.h>
 
 #include "engine/animation/animator.h"
+#include "engine/scene/handlers.h"
 #include "engine/scene/template.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "game/core/game_manager.h"
 #include "game/core/object_pool.h"
+#include "game/core/player_asset_manager.h"
 #include "game/core/sound_manager.h"
+#include "game/data/game_data.h"
 #include "game/match/match_manager.h"
 #include "game/services/ad_manager.h"
 #include "game/ui/hud/combo_text.h"
@@ -55,14 +60,50 @@ void UI_ThreeMatch::Describe(Fields& field) {
   field("PF_BonusTime", PF_BonusTime);
   field("PF_MoveWarning", PF_MoveWarning);
 
+  field("m_cashItem", m_cashItem);
+  field("m_cashItemLabels", m_cashItemLabels);
+  field("m_cashItemPlus", m_cashItemPlus);
+  field("m_cashItemImgs", m_cashItemImgs);
+  field("m_cashItemCovers", m_cashItemCovers);
+  field("m_Block", m_Block);
+  field("m_jellyMonText", m_jellyMonText);
+  field("PF_Cash_Hammer", PF_Cash_Hammer);
+  field("PF_Cash_Bomb", PF_Cash_Bomb);
+  field("PF_Cash_Thunder", PF_Cash_Thunder);
+  field("m_adBtn", m_adBtn);
+
   // One for every colour and one for the rest.
   constexpr size_t kScoreColours = 7;
   field.Require(m_ScoreTextSetting.empty() || m_ScoreTextSetting.size() >= kScoreColours,
                 "m_ScoreTextSetting needs an entry for no colour and one for each of the six");
+  constexpr size_t kBoosters = PlayerAssetManager::ITEM_IDX_MAX;
+  for (const size_t parts : {m_cashItem.size(), m_cashItemLabels.size(), m_cashItemPlus.size(),
+                             m_cashItemImgs.size(), m_cashItemCovers.size()}) {
+    field.Require(parts == kBoosters, "each booster needs its button, count, plus, icon and cover");
+  }
+  field.Require(m_Block && m_jellyMonText && m_adBtn,
+                "the display needs its dim block, its jelly-monster hint and its ad button");
+}
+
+void UI_ThreeMatch::Offer(Handlers& handler) {
+  handler("PauseClick", [this] {
+    if (SceneObject* pause = m_threeMatchObject->Find("BottomPanel/Pause")) ButtonClick(*pause);
+  });
+  handler("CashItemClick", [this](int index) {
+    if (index >= 0 && index < std::ssize(m_cashItem)) ButtonClick(*m_cashItem[index]);
+  });
+  handler("OnClickItemBlock", [this] { OnClickItemBlock(); });
+  handler("AdClick", [this] { AdClick(); });
 }
 
 void UI_ThreeMatch::OnCreate() {
   Instance = this;
+  DrawAdRewardItem(m_adRewardItem);
+}
+
+void UI_ThreeMatch::OnDisable() {
+  ClearMissionItemAnim();
+  if (AdManager::Instance) AdManager::Instance->Banner_Top_Hide();
 }
 
 void UI_ThreeMatch::OnStart() {
@@ -70,6 +111,9 @@ void UI_ThreeMatch::OnStart() {
   constexpr int kScoreTexts = 90;
   ObjectPool& pool = *ObjectPool::Instance;
   pool.CreatePool(PF_MissionItem, kMissionItems);
+  for (const Template* scene : {PF_Cash_Hammer, PF_Cash_Bomb, PF_Cash_Thunder}) {
+    pool.CreatePool(scene, 1);
+  }
   if (MatchManager::Instance->ShowScoreText) pool.CreatePool(PF_ScoreText, kScoreTexts);
 }
 
@@ -83,6 +127,10 @@ void UI_ThreeMatch::EndUI() {
 
 void UI_ThreeMatch::UI_Init() {
   m_cashUseCnt = {};
+  StopCashScenes();
+  ClearCashItemChoice();
+  CashItemInit();
+  for (int i = 0; i < std::ssize(m_cashItem); ++i) CashItemUpdate(i);
   ClearMissionItemAnim();
   SetAdBtn(false);
   MovesAnimationSetting(false);
@@ -90,6 +138,8 @@ void UI_ThreeMatch::UI_Init() {
   if (m_movePlusAni) m_movePlusAni->SetActive(false);
   if (m_StageClear) m_StageClear->SetActive(false);
   AdManager::Instance->Init();
+  m_banner.Stop();
+  if (!GameManager::Instance->m_GameData->IsAdFree()) m_banner = StartRoutine(Co_Banner());
 }
 
 void UI_ThreeMatch::MoveCountSetting(int cnt) {

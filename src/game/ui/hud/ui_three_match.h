@@ -2,6 +2,9 @@
 // missions call its hooks with what to show, in the order of play, and it shows it with some life:
 // moves that pop, a score bar that counts up and lights its stars, goals that pieces fly to, and
 // banners for combos, shuffles, the last moves and the clear.
+//
+// Its buttons are the player's: the pause, the three boosters, which are chosen and then spent on
+// a tapped cell, and the offer of a special piece for watching an ad.
 #pragma once
 
 #include <array>
@@ -14,6 +17,7 @@
 #include "game/ui/ui_base.h"
 
 class Board;
+class Button;
 class DOTweenRotate;
 class DOTweenScale;
 class GoalItem;
@@ -21,6 +25,9 @@ class Image;
 class MissionItem;
 class RectTransform;
 class Template;
+
+// The boosters, in the order of their buttons and of the player's counts.
+enum class CashItem { None = -1, Hammer, Bomb, Lightning };
 
 // The colours of a floating score, by the colour of what scored.
 struct ScoreTextSettting {
@@ -41,11 +48,38 @@ class UI_ThreeMatch : public UI_Base {
   // Readies the display for a new stage, before its missions are set.
   void UI_Init();
 
-  // The boosters, the ad button and the top banner.
-  void CashItemUpdate(int /*index*/) {}
-  void CashItemUse(Board& /*board*/) {}
-  void SetAdBtn(bool /*bActive*/) {}
-  void JellyMon_Select(bool /*var*/) {}
+  // Boosters (ui_three_match_boosters.cpp).
+
+  // The pause button and the booster buttons, told apart by the pressed object's name.
+  void ButtonClick(SceneObject& button);
+  // Chooses a booster, changes the choice or, with None, clears it; only while the board waits for
+  // a move. One of which the player has none opens the buy window instead.
+  void CashItemSelect(CashItem c_item);
+  // A click on the dim block: no booster and no jelly monster is chosen any more.
+  void OnClickItemBlock();
+  // Spends the chosen booster on the touched cell, and plays its scene before its ability. A
+  // lightning takes only a coloured piece; elsewhere the touch does nothing.
+  void CashItemUse(Board& board);
+  // Locks, from the save.
+  void CashItemInit();
+  // The count, or the "+" of a booster the player has none of; nothing while it is locked.
+  void CashItemUpdate(int index);
+  // The booster has just been unlocked.
+  void TutorialCashItemInit(int index);
+  // A full jelly monster has been chosen, or is no longer.
+  void JellyMon_Select(bool var);
+  // A booster's scene still plays; its ability follows.
+  bool IsCashItemPlaying() const;
+
+  // The ad offer and the top banner (ui_three_match_ads.cpp).
+
+  // Offers the button, when an ad is ready; false hides it.
+  void SetAdBtn(bool bActive);
+  void AdClick();
+  // The ad was watched: the player is told, and the piece is placed.
+  void AdReward();
+  // Shows the top banner once it is ready.
+  Routine Co_Banner();
 
   // Moves: pops the counter, which looks alarmed from five down, except in bonus time.
   void MoveCountSetting(int cnt);
@@ -94,8 +128,13 @@ class UI_ThreeMatch : public UI_Base {
   // The parent of everything pooled that the display shows.
   Handle<SceneObject> m_objPanel;
   Handle<Text> m_stageText;
-  // Of each booster, in this stage.
+  // Of each booster, in this stage, counted when its scene is over.
   std::array<int, 3> m_cashUseCnt{};
+  CashItem SelectCashItem = CashItem::None;
+  // The booster button pressed last.
+  Handle<SceneObject> SelectCashItemObject;
+  // The special piece that the next ad gives: a row, column or cross piece, a bomb or a rainbow.
+  int m_adRewardItem = 0;
 
   const Template* PF_MissionItem = nullptr;
   const Template* PF_ScoreText = nullptr;
@@ -103,6 +142,23 @@ class UI_ThreeMatch : public UI_Base {
   const Template* PF_ShufflingText = nullptr;
   const Template* PF_BonusTime = nullptr;
   const Template* PF_MoveWarning = nullptr;
+  const Template* PF_Cash_Hammer = nullptr;
+  const Template* PF_Cash_Bomb = nullptr;
+  const Template* PF_Cash_Thunder = nullptr;
+
+  // The booster buttons, and what each shows: its count on a badge, a "+" when there is none, its
+  // icon, and the lock instead of the icon.
+  std::vector<Handle<SceneObject>> m_cashItem;
+  std::vector<Handle<Text>> m_cashItemLabels;
+  std::vector<Handle<SceneObject>> m_cashItemPlus;
+  std::vector<Handle<SceneObject>> m_cashItemImgs;
+  std::vector<Handle<SceneObject>> m_cashItemCovers;
+  // Dims the display while a booster or a jelly monster is chosen; a click on it cancels.
+  Handle<SceneObject> m_Block;
+  Handle<SceneObject> m_jellyMonText;
+  Handle<Button> m_adBtn;
+  std::vector<RoutineHandle> m_cashScenes;
+  RoutineHandle m_banner;
 
   // The goal slots, in display order.
   std::vector<Handle<GoalItem>> m_listGoalItem;
@@ -123,7 +179,25 @@ class UI_ThreeMatch : public UI_Base {
 
   void OnCreate() override;
   void OnStart() override;
-  void OnDisable() override { ClearMissionItemAnim(); }
+  void OnDisable() override;
+  void Offer(Handlers& handler) override;
+
+  // The block lies just above the highest booster button; hidden there, it hides nothing.
+  void LowerBlock();
+  // The block and the jelly-monster hint are hidden; the touch state is the caller's.
+  void ClearCashItemChoice();
+  void CashItemUseApply();
+  Routine C0_CashItemUse(Board& board, CashItem c_item);
+  // The booster's clip plays on the cell; when it stops, `ability` starts.
+  Routine Co_CashScene(Board& board, const Template* scene, bool startsItself,
+                       const Action& ability);
+  Routine Co_Hammer_Scene(Board& board, const Action& ability);
+  Routine Co_Bomb_Scene(Board& board, const Action& ability);
+  Routine Co_Thunder_Scene(Board& board, const Action& ability);
+  // A stage start ends the scenes of the last one.
+  void StopCashScenes();
+  Routine ShowAd();
+  static void DrawAdRewardItem(int& item);
 
   void MoveWarning_Sound();
   // Places a star mark at that fraction of the bar.

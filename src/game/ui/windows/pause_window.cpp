@@ -11,6 +11,7 @@
 #include "game/data/stage.h"
 #include "game/match/match_manager.h"
 #include "game/services/ad_manager.h"
+#include "game/ui/hud/ui_three_match.h"
 #include "game/ui/windows/window_manager.h"
 
 namespace {
@@ -82,6 +83,8 @@ void PauseWindow::OnEnable() {
   Vec3 place = m_panel->LocalPosition();
   place.y = isBannerShown ? kPanelYOverBanner : 0;
   m_panel->SetLocalPosition(place);
+  // A booster or a jelly monster chosen before the pause is let go.
+  if (IsOnStageScreen() && UI_ThreeMatch::Instance) UI_ThreeMatch::Instance->OnClickItemBlock();
   SetBoardTouch(TouchState::NotTouch);
 }
 
