@@ -530,7 +530,9 @@ void AdOffer(HeadlessGame& game) {
 
 // The bomb is chosen, and the rest of the display is dimmed.
 void BoosterChosen(HeadlessGame& game) {
+  constexpr float kUnlocked = 2;
   WithBoosters(game);
+  game.StepSeconds(kUnlocked);
   game.finger->Tap(*Display().m_cashItem[static_cast<int>(CashItem::Bomb)]);
 }
 
