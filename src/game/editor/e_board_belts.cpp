@@ -10,7 +10,7 @@ void EBoard::ConveyerBeltUpdate(bool save) {
   if (save) SaveCopyData();
 }
 
-// A free end that lies beside the other end of its own belt joins it.
+// A free end that lies beside the other end of its own belt, the two facing, joins it.
 bool EBoard::TryCloseLoop(bool save) {
   using enum ConveyerBeltType;
   ConveyerBeltInfo& belt = m_ConveyerBeltInfo;
@@ -19,10 +19,11 @@ bool EBoard::TryCloseLoop(bool save) {
   for (EBoard& other : m_editor.m_ListEBoard) {
     ConveyerBeltInfo& end = other.m_ConveyerBeltInfo;
     if (&other == this || end.Type != wanted || end.WaropIndex != belt.WaropIndex) continue;
-    if (!IsArroundBoard(INDEX, other.INDEX)) return false;
     const bool isEnd = belt.Type == End;
-    (isEnd ? end.Dir_In : end.Dir_Out) = GeDirOtherBoard(other.INDEX, INDEX);
-    (isEnd ? belt.Dir_Out : belt.Dir_In) = GeDirOtherBoard(INDEX, other.INDEX);
+    const bool faces = IsArroundBoard(INDEX, other.INDEX) &&
+                       (isEnd ? end.Dir_In : end.Dir_Out) == GeDirOtherBoard(other.INDEX, INDEX) &&
+                       (isEnd ? belt.Dir_Out : belt.Dir_In) == GeDirOtherBoard(INDEX, other.INDEX);
+    if (!faces) return false;
     belt.Type = Mid;
     end.Type = Mid;
     other.ConveyerBeltUpdate(true);
