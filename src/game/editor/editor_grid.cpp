@@ -2,9 +2,12 @@
 
 #include <algorithm>
 
+#include <fmt/core.h>
+
 #include "engine/base/random.h"
 #include "engine/io/fields.h"
 #include "game/editor/belt_look.h"
+#include "game/util/debug.h"
 
 namespace {
 
@@ -82,6 +85,8 @@ void EditorGrid::RandomStage(Random& random) {
   const int h = random.Range(kSmallest, kLargest + 1);
   const int most = std::max(kFewestBlocks, MatchDefine::CellCount / (w * h));
   const int count = random.Range(1, most);
+  Util::Debug::Log(fmt::format("{} : {}", w, h));
+  Util::Debug::Log(std::to_string(count));
 
   std::vector<int> origins;
   while (std::ssize(origins) < count) {

@@ -37,7 +37,8 @@ constexpr float kToggle = 24;
 constexpr float kTogglePitch = 26;
 constexpr int kMessageSize = 20;
 constexpr int kLabelSize = 16;
-constexpr Color kGrey{0.8f, 0.78f, 0.75f, 0.8f};
+constexpr Color kGrey{0.5f, 0.47f, 0.47f, 1};
+constexpr Color kCream{1, 0.96f, 0.89f, 1};
 constexpr Color kShown{1, 1, 1, 1};
 constexpr Color kArrowTint{1, 0.9f, 0.4f, 1};
 constexpr Color kFocusTint{1, 0.85f, 0.2f, 0.45f};
@@ -153,10 +154,11 @@ void EditorManager::OnStart() {
   SceneObject& root = Object();
   m_textInfo = &AddLabel(root, "TextInfo", {-555, 10}, {150, 640}, kLabelSize);
   m_textInfo->format.verticalAlign = TextVerticalAlign::Top;
+  m_textInfo->color = kCream;
   m_messageText = &AddLabel(root, "Message", {415, -300}, {450, 60}, kMessageSize);
   m_messageText->color = Color{0.69f, 0.13f, 0.31f, 1};
   Text& legend = AddLabel(root, "Legend", {-160, -335}, {860, 40}, kLabelSize - 2);
-  legend.color = Color{1, 0.96f, 0.89f, 1};
+  legend.color = kCream;
   legend.SetText(kLegend);
   LoadStage();
 }
@@ -183,12 +185,14 @@ void EditorManager::CreateCells() {
                                                     "PanelUn", "PanelUp", "PanelT"};
     for (int slot = 0; slot < kSlotCount; ++slot) {
       view->slots[slot] = &AddImage(object, kSlotNames[slot], {0, 0}, Vec2(kCell));
-      if (slot == static_cast<int>(Slot::Un)) {
-        view->endMarker = &AddImage(object, "PanelUn_Sub", {0, 0}, Vec2(kCell * 0.25f));
-      }
       if (slot == static_cast<int>(Slot::Up)) {
         view->piece = &AddImage(object, "Item", {0, 0}, Vec2(kCell * 0.86f));
-        view->pieceWord = &AddLabel(object, "ItemWord", {0, 0}, Vec2(kCell), kLabelSize);
+        view->pieceWord = &AddLabel(object, "ItemWord", {0, 0}, Vec2(kCell), kLabelSize + 2);
+        view->pieceWord->color = kCream;
+        view->pieceWord->style.outlineWidth = 2;
+        view->pieceWord->style.outlineColor = Color{0.36f, 0.18f, 0.11f, 1};
+        // Over the piece, so that a belt's ends show on a full board.
+        view->endMarker = &AddImage(object, "PanelUn_Sub", {0, 0}, {kCell * 0.8f, kCell * 0.24f});
       }
     }
     view->slots[static_cast<int>(Slot::T)]->GetRect().SetSize(Vec2(kCell * 0.45f));
@@ -263,7 +267,7 @@ void EditorManager::CreateToggles() {
     Text& name = AddLabel(groups, fmt::format("Name{}", row), master + Vec2(70, 0), {100, kToggle},
                           kLabelSize);
     name.format.align = TextAlign::Left;
-    name.color = Color{1, 0.96f, 0.89f, 1};
+    name.color = kCream;
     name.SetText(kRowNames[row]);
   }
   const Vec2 axisSpot = kToggleStart + Vec2(MatchDefine::MaxX * kTogglePitch + 6, kTogglePitch);
@@ -399,7 +403,7 @@ void EditorManager::ShowCell(const EBoard& cell, CellView& view) const {
     under.sprite = SpriteNamed(belt.isBend ? "belt_corner" : "belt_straight");
     under.Object().SetLocalAngles({belt.isFlipped ? 180.f : 0.f, 0, belt.rotationZ});
     if (belt.markerPosition && cell.m_ShowEndMarker) {
-      view.endMarker->sprite = SpriteNamed("belt_arrows");
+      view.endMarker->sprite = SpriteNamed("editor_belt_end");
       view.endMarker->SetEnabled(true);
       view.endMarker->GetRect().SetAnchoredPosition(InCell(*belt.markerPosition));
       view.endMarker->Object().SetLocalAngles({0, 0, belt.markerRotationZ});
