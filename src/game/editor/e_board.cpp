@@ -114,16 +114,15 @@ void EBoard::SetPanel(const Comp& entry, bool save) {
   if (save) SaveCopyData();
 }
 
-void EBoard::PlaceGroundUnder(const Comp& entry) {
+void EBoard::PlaceGroundUnder() {
   const auto& ground = Layer(Slot::D);
   if (ground && ground->paneltype == PanelType::Default_Full) return;
-  Take(Slot::D, Comp::Panel(PanelType::Default_Full, kFloor.Defence));
+  Take(Slot::D, kFloor);
   m_Ground = Checkerboard(INDEX);
-  (void)entry;
 }
 
 void EBoard::PlaceOther(const Comp& entry, bool save) {
-  PlaceGroundUnder(entry);
+  PlaceGroundUnder();
   const PanelType type = entry.m_PanelType;
   using enum PanelType;
   if (type == Stele) {

@@ -82,7 +82,8 @@ class EBoard {
   std::optional<PanelData>& SlotData(Slot slot) { return m_slots[static_cast<int>(slot)]; }
   void Take(Slot slot, const Comp& entry);
   void Empty(std::initializer_list<Slot> slots);
-  void PlaceGroundUnder(const Comp& entry);
+  // Whatever else a cell holds stands on a floor.
+  void PlaceGroundUnder();
   void PlaceOther(const Comp& entry, bool save);
   void PlaceQuarters(const Comp& entry, PanelType first);
   void PlaceStele(const Comp& entry);

@@ -74,8 +74,12 @@ void EditorGrid::SetStage() {
   TextInfoUpdate();
 }
 
+Stage NewStageRecord() {
+  return BlankStage(PanelType::Default_Full, ItemType::Normal, ColorType::Rnd);
+}
+
 void EditorGrid::NewStage() {
-  Open(BlankStage(PanelType::Default_Full, ItemType::Normal, ColorType::Rnd));
+  Open(NewStageRecord());
 }
 
 void EditorGrid::RandomStage(Random& random) {

@@ -97,5 +97,9 @@ class EditorGrid {
   Rules m_rules;
 };
 
+// Every cell a floor with a random piece; the first five kinds of spawn lines and all six colours
+// on; no mission and no moves yet.
+Stage NewStageRecord();
+
 // The cell that cell `i` goes to.
 int RotIdx(int i, RotType type);

@@ -24,9 +24,7 @@ void OverrideScene(Resources& resources, const std::string& scene, const std::st
 
 Stage OpenStageForEditing(Resources& resources, int stage) {
   if (auto loaded = DataManager::LoadStage(resources, stage)) return std::move(*loaded);
-  EditorGrid blank([](PanelType) { return LayerRules{}; });
-  blank.NewStage();
-  return blank.CSD;
+  return NewStageRecord();
 }
 
 void WriteEditedStage(Resources& resources, int stage, int set, const Stage& record) {
