@@ -490,7 +490,9 @@ void EditorManager::ShowToggles() {
 
 void EditorManager::ShowText() {
   std::string text;
-  for (const auto& [name, count] : m_grid->m_TextInfo) text += fmt::format("{}\n{}\n", name, count);
+  for (const auto& [name, count] : m_grid->m_TextInfo) {
+    text += fmt::format("{}\n<color=#ffe66b>{}</color>\n", name, count);
+  }
   m_textInfo->SetText(text);
   m_messageText->SetText(m_message);
 }
