@@ -14,6 +14,7 @@
 #include "engine/io/resources.h"
 #include "engine/io/settings.h"
 #include "engine/scene/scene.h"
+#include "game/editor/stage_file.h"
 #include "game/game_components.h"
 #include "host/desktop/desktop_host.h"
 #include "host/desktop/machine.h"
@@ -23,6 +24,7 @@ namespace {
 struct Options {
   std::optional<std::string> dataFolder;
   std::optional<Vec2i> windowSize;
+  std::optional<int> editorStage;
   uint64_t seed = std::random_device()();
 };
 
@@ -79,6 +81,13 @@ void DeclareOptions(CLI::App& app, Options& options) {
       [&](const std::string& text) { options.dataFolder = ParseFolder(text); });
   add("--size", "WxH", "The window's size, such as 540x960",
       [&](const std::string& text) { options.windowSize = ParseSize(text); });
+  add("--editor", "STAGE", "Opens the stage editor on that stage, in a landscape window",
+      [&](const std::string& text) {
+        const auto stage = ParseWhole<int>(text);
+        if (!stage || *stage < 1)
+          throw CLI::ValidationError("--editor", "expected a stage, 1 or more");
+        options.editorStage = stage;
+      });
   add("--seed", "NUMBER", "Fixes the game's chance (default: new at every start)",
       [&](const std::string& text) { options.seed = ParseSeed(text); });
 }
@@ -93,10 +102,17 @@ void Play(const Options& options) {
   if (const auto text = ReadFile(overrides)) settings.Override(*text, overrides);
   const auto window = settings.Section<WindowSettings>("window");
 
-  DesktopHost host(resources, options.windowSize.value_or(window.size), dataFolder);
+  Vec2i size = options.windowSize.value_or(window.size);
+  if (options.editorStage && !options.windowSize && size.x < size.y) std::swap(size.x, size.y);
+  DesktopHost host(resources, size, dataFolder);
   Engine engine(host, resources, options.seed);
   AddGameComponents(engine.GetComponentTypes());
-  engine.GetScene().Load("Splash");
+  if (options.editorStage) {
+    PrepareEditorMode(resources, *options.editorStage);
+    engine.GetScene().Load(kEditorScene);
+  } else {
+    engine.GetScene().Load("Splash");
+  }
   host.Run(engine);
 }
 

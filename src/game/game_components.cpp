@@ -13,6 +13,8 @@
 #include "game/core/splash.h"
 #include "game/core/time_manager.h"
 #include "game/data/table_data_manager.h"
+#include "game/editor/editor_button.h"
+#include "game/editor/editor_manager.h"
 #include "game/effects/effect_manager.h"
 #include "game/effects/ghost_effect.h"
 #include "game/effects/item_effect.h"
@@ -118,6 +120,7 @@ void AddGameComponents(ComponentTypes& types) {
   types.Add<PlayEffectSound, SoundManager, TableDataManager>();
   types.Add<Follow, GameManager, Splash>();
   types.Add<MatchManager, MissionManager>();
+  types.Add<EditorButton, EditorManager>();
   types.Add<Board, Border, GravityDisplayer, UIMask>();
   types.Add<ItemManager, NormalItem, JellyBearItem, JellyMon, TimeBombItem>();
   types.Add<ButterFlyItem, LineXItem, LineYItem, LineCItem, BombItem, RainbowItem>();

@@ -8,6 +8,7 @@
 #include "game/data/game_data.h"
 #include "game/data/security_player_prefs.h"
 #include "game/data/table_data_manager.h"
+#include "game/match/match_manager.h"
 #include "game/services/ad_manager.h"
 #include "game/services/app_updater.h"
 #include "game/services/firebase_manager.h"
@@ -48,7 +49,10 @@ Routine GameManager::StartProcess() {
 
   Util::Debug::Log("KV-Process 5");
   SetGameState(isPlayFromEditor ? GAMESTATE::ThreeMatch : GAMESTATE::Main);
-  if (isPlayFromEditor) co_return;
+  if (isPlayFromEditor) {
+    GameStart(MatchManager::Instance->m_StageIndex);
+    co_return;
+  }
   title.ProgressState();
   co_await NextFrame();
 

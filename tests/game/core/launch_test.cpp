@@ -5,6 +5,7 @@
 #include "game/core/sound_manager.h"
 #include "game/data/game_data.h"
 #include "game/data/table_data_manager.h"
+#include "game/editor/stage_file.h"
 #include "game/match/match_manager.h"
 #include "game/ui/windows/window_manager.h"
 #include "support/game_test.h"
@@ -85,10 +86,13 @@ TEST_F(LaunchTest, WaitsForTheAgreementOnce) {
   EXPECT_EQ(WindowManager::Instance->GetWindow(WindowIds::agreement_window), nullptr);
 }
 
-TEST_F(LaunchTest, FromTheEditorItGoesToTheStageScreenAndLeavesTheFirstLaunchUnspent) {
-  SetManagerFields(R"("isPlayFromEditor": true)");
+TEST_F(LaunchTest, FromTheEditorItPlaysTheEditedStageAndLeavesTheFirstLaunchUnspent) {
+  PrepareEditorMode(resources, 2);
   Launch();
   EXPECT_EQ(Screen(), GAMESTATE::ThreeMatch);
+  Step();
+  EXPECT_EQ(MatchManager::Instance->m_StageIndex, 2);
+  EXPECT_TRUE(MatchManager::Instance->m_CSD);
   EXPECT_TRUE(Save().gameOption.GamePlayFirst);
 }
 

@@ -1,0 +1,498 @@
+#include "game/editor/editor_manager.h"
+
+#include <fmt/core.h>
+
+#include "engine/base/random.h"
+#include "engine/engine.h"
+#include "engine/input/input.h"
+#include "engine/io/resources.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/handlers.h"
+#include "engine/scene/scene_fields.h"
+#include "engine/scene/template.h"
+#include "engine/text/text.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "game/editor/belt_look.h"
+#include "game/editor/comp_manager.h"
+#include "game/editor/editor_cell_input.h"
+#include "game/editor/stage_file.h"
+#include "game/panels/panel.h"
+#include "game/panels/panel_manager.h"
+
+namespace {
+
+// The canvas is 1280 by 720 units, with its origin in the middle.
+constexpr float kCell = 64;
+constexpr Vec2 kGridTopLeft{-448, 298};
+constexpr float kSpecCell = 80;  // The cell's own units, in which the fixed places are given.
+constexpr Vec2 kPaletteStart{200, 318};
+constexpr float kEntry = 40;
+constexpr float kEntryPitch = 41;
+constexpr int kEntriesPerRow = 11;
+constexpr Vec2 kExtensionStart{200, 100};
+constexpr Vec2 kToggleStart{200, 4};
+constexpr float kToggle = 24;
+constexpr float kTogglePitch = 26;
+constexpr int kMessageSize = 20;
+constexpr int kLabelSize = 16;
+constexpr Color kGrey{0.5f, 0.47f, 0.47f, 1};
+constexpr Color kCream{1, 0.96f, 0.89f, 1};
+constexpr Color kShown{1, 1, 1, 1};
+constexpr Color kArrowTint{1, 0.9f, 0.4f, 1};
+constexpr Color kFocusTint{1, 0.85f, 0.2f, 0.45f};
+constexpr Color kTileTint{0.98f, 0.81f, 0.51f, 1};
+constexpr Color kSelected{1, 0.72f, 0.13f, 1};
+constexpr Color kIdle{1, 1, 1, 0.35f};
+
+constexpr const char* kRowNames[kToggleRows] = {"pieces",    "food",    "spiral",    "donut",
+                                                "time bomb", "mystery", "chameleon", "key"};
+
+struct EditorAction {
+  const char* name;
+  const char* label;
+};
+
+constexpr EditorAction kActions[] = {
+    {"NewStage", "New"},       {"RandomStage", "Random"}, {"RotStageX", "Mirror ↔"},
+    {"RotStageY", "Mirror ↕"}, {"RotStageR", "Turn ↻"},   {"RotDropX", "Drops ↔"},
+    {"RotDropY", "Drops ↕"},   {"RotDropR", "Drops ↻"},
+};
+
+constexpr const char* kLegend =
+    "Left press or drag: paint   Right: erase   Right-click a palette button: its other entries   "
+    "Wheel: turn a belt's end   Ctrl+wheel: warp pair   Ctrl+right on a piece: no piece   "
+    "Keypad Enter: save and play";
+
+// A cell's spots, given in its own units from the top left corner, y downward negative.
+Vec2 InCell(Vec2 spot) {
+  const float scale = kCell / kSpecCell;
+  return {spot.x * scale - kCell / 2, spot.y * scale + kCell / 2};
+}
+
+SceneObject& Box(SceneObject& parent, const std::string& name, Vec2 position, Vec2 size) {
+  SceneObject& object = parent.AddChild(name);
+  RectTransform& rect = object.AddComponent<RectTransform>();
+  rect.SetSize(size);
+  rect.SetAnchoredPosition(position);
+  return object;
+}
+
+Image& AddImage(SceneObject& parent, const std::string& name, Vec2 position, Vec2 size) {
+  Image& image = Box(parent, name, position, size).AddComponent<Image>();
+  image.preserveAspect = true;
+  return image;
+}
+
+Text& AddLabel(SceneObject& parent, const std::string& name, Vec2 position, Vec2 size,
+               int fontSize) {
+  Resources& resources = TheEngine().GetResources();
+  SceneObject& object = resources.Get<Template>("Templates/Ui/BodyLabel").Instantiate(parent);
+  object.SetName(name);
+  RectTransform& rect = *object.GetComponent<RectTransform>();
+  rect.SetSize(size);
+  rect.SetAnchoredPosition(position);
+  Text& text = *object.GetComponent<Text>();
+  text.format.fontSize = fontSize;
+  text.format.minSize = std::min(text.format.minSize, fontSize);
+  return text;
+}
+
+const Sprite* SpriteNamed(const std::string& name) {
+  return name.empty() ? nullptr : TheEngine().GetResources().Find<Sprite>(name);
+}
+
+LayerRules RulesFromTemplates(PanelType type) {
+  if (!PanelManager::Instance) return {};
+  const Panel& panel = PanelManager::Instance->GetPanelInfo(type);
+  return {panel.ItemExist, panel.TogetherMission};
+}
+
+Vec2 CellSpot(int x, int y) {
+  return kGridTopLeft + Vec2((x + 0.5f) * kCell, -(y + 0.5f) * kCell);
+}
+
+}  // namespace
+
+// The pictures of one grid cell.
+struct EditorManager::CellView {
+  std::array<Image*, kSlotCount> slots{};
+  Image* endMarker = nullptr;
+  Image* piece = nullptr;
+  Image* focus = nullptr;
+  std::array<Image*, kArrowCount> arrows{};
+  Text* pieceWord = nullptr;
+  Text* steleLabel = nullptr;
+  Text* topLabel = nullptr;
+  Text* layerWord = nullptr;
+};
+
+struct EditorManager::PaletteView {
+  Image* back = nullptr;
+  Image* picture = nullptr;
+  Text* word = nullptr;
+};
+
+EditorManager::EditorManager() = default;
+EditorManager::~EditorManager() = default;
+
+void EditorManager::Describe(Fields& field) {
+  field("m_Set", m_Set);
+  field("m_Stage", m_Stage);
+}
+
+void EditorManager::OnCreate() {
+  Instance = this;
+  m_grid = std::make_unique<EditorGrid>(RulesFromTemplates);
+}
+
+void EditorManager::OnStart() {
+  CreateCells();
+  CreatePalette();
+  CreateToggles();
+  SceneObject& root = Object();
+  m_textInfo = &AddLabel(root, "TextInfo", {-555, 10}, {150, 640}, kLabelSize);
+  m_textInfo->format.verticalAlign = TextVerticalAlign::Top;
+  m_textInfo->color = kCream;
+  m_messageText = &AddLabel(root, "Message", {415, -300}, {450, 60}, kMessageSize);
+  m_messageText->color = Color{0.69f, 0.13f, 0.31f, 1};
+  Text& legend = AddLabel(root, "Legend", {-160, -335}, {860, 40}, kLabelSize - 2);
+  legend.color = kCream;
+  legend.SetText(kLegend);
+  LoadStage();
+}
+
+void EditorManager::LoadStage() {
+  try {
+    m_grid->Open(OpenStageForEditing(TheEngine().GetResources(), m_Stage));
+  } catch (const DataError& error) {
+    m_message = error.what();
+    m_grid->NewStage();
+  }
+  m_grid->SelectComp = CompManager::Buttons().front().entries.front();
+}
+
+void EditorManager::CreateCells() {
+  SceneObject& field = Box(Object(), "EditorField", {0, 0}, {0, 0});
+  for (const EBoard& cell : m_grid->m_ListEBoard) {
+    SceneObject& object =
+        Box(field, fmt::format("Cell{}", cell.INDEX), CellSpot(cell.X, cell.Y), Vec2(kCell));
+    CatchPointerOn(object);
+    object.AddComponent<EditorCellInput>().index = cell.INDEX;
+    auto view = std::make_unique<CellView>();
+    constexpr const char* kSlotNames[kSlotCount] = {"PanelD",  "PanelB",  "PanelF",
+                                                    "PanelUn", "PanelUp", "PanelT"};
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+      view->slots[slot] = &AddImage(object, kSlotNames[slot], {0, 0}, Vec2(kCell));
+      if (slot == static_cast<int>(Slot::Up)) {
+        view->piece = &AddImage(object, "Item", {0, 0}, Vec2(kCell * 0.86f));
+        view->pieceWord = &AddLabel(object, "ItemWord", {0, 0}, Vec2(kCell), kLabelSize + 2);
+        view->pieceWord->color = kCream;
+        view->pieceWord->style.outlineWidth = 2;
+        view->pieceWord->style.outlineColor = Color{0.36f, 0.18f, 0.11f, 1};
+        // Over the piece, so that a belt's ends show on a full board.
+        view->endMarker = &AddImage(object, "PanelUn_Sub", {0, 0}, {kCell * 0.8f, kCell * 0.24f});
+      }
+    }
+    view->slots[static_cast<int>(Slot::T)]->GetRect().SetSize(Vec2(kCell * 0.45f));
+    view->layerWord = &AddLabel(object, "LayerWord", {0, -kCell * 0.3f}, {kCell, 20}, 12);
+    view->steleLabel =
+        &AddLabel(object, "PanelB_Text", {-kCell * 0.3f, kCell * 0.3f}, {30, 20}, 14);
+    view->topLabel = &AddLabel(object, "PanelT_Text", {kCell * 0.3f, 0}, {30, 20}, 16);
+    view->focus = &AddImage(object, "Etc", {0, 0}, Vec2(kCell));
+    view->focus->preserveAspect = false;
+    view->focus->color = kFocusTint;
+    constexpr const char* kArrows[kArrowCount] = {"drop_arrow_up", "drop_arrow_down",
+                                                  "drop_arrow_left", "drop_arrow_right", ""};
+    constexpr Vec2 kArrowSpots[kArrowCount] = {{0, 18}, {0, -18}, {-18, 0}, {18, 0}, {0, 0}};
+    for (int arrow = 0; arrow < kArrowCount; ++arrow) {
+      Image& image =
+          AddImage(object, fmt::format("Drop{}", arrow), kArrowSpots[arrow], Vec2(kCell * 0.4f));
+      image.sprite = SpriteNamed(kArrows[arrow]);
+      if (!image.sprite) {  // The last cell of a chain: a ring round the middle.
+        image.sprite = SpriteNamed("ring_Yellow");
+      }
+      image.color = kArrowTint;
+      view->arrows[arrow] = &image;
+    }
+    m_cells.push_back(std::move(view));
+  }
+}
+
+void EditorManager::CreatePalette() {
+  const auto& buttons = CompManager::Buttons();
+  m_shownEntry.assign(buttons.size(), 0);
+  for (size_t i = 0; i < buttons.size(); ++i) {
+    const Vec2 spot = kPaletteStart + Vec2(static_cast<float>(i % kEntriesPerRow) * kEntryPitch,
+                                           -static_cast<float>(i / kEntriesPerRow) * kEntryPitch);
+    auto view = std::make_unique<PaletteView>();
+    view->back = &AddImage(Object(), buttons[i].name, spot, Vec2(kEntry));
+    view->back->sprite = SpriteNamed("panel_inset");
+    view->back->preserveAspect = false;
+    view->back->borderScale = 0.4f;
+    view->back->catchesPointer = true;
+    SceneObject& object = view->back->Object();
+    view->picture = &AddImage(object, "Picture", {0, 0}, Vec2(kEntry - 6));
+    view->word = &AddLabel(object, "Word", {0, 0}, Vec2(kEntry), 11);
+    object.AddComponent<EditorPaletteInput>().onClick = [this, i](bool isSecondary) {
+      PaletteClick(static_cast<int>(i), -1, isSecondary);
+    };
+    m_palette.push_back(std::move(view));
+  }
+  m_extension = &Box(Object(), "Extension", {0, 0}, {0, 0});
+}
+
+void EditorManager::CreateToggles() {
+  SceneObject& groups = Box(Object(), "CheckGroups", {0, 0}, {0, 0});
+  for (int row = 0; row < kToggleRows; ++row) {
+    for (int column = 0; column < MatchDefine::MaxX; ++column) {
+      const Vec2 spot = kToggleStart + Vec2(column * kTogglePitch, -row * kTogglePitch);
+      Image& image = AddImage(groups, fmt::format("Toggle{}_{}", row, column), spot, Vec2(kToggle));
+      image.catchesPointer = true;
+      image.Object().AddComponent<EditorPaletteInput>().onClick = [this, row, column](bool) {
+        bool& on = m_grid->m_Toggles[row][column];
+        on = !on;
+      };
+    }
+    const Vec2 master =
+        kToggleStart + Vec2(MatchDefine::MaxX * kTogglePitch + 6, -row * kTogglePitch);
+    Image& all = AddImage(groups, fmt::format("All{}", row), master, Vec2(kToggle));
+    all.sprite = SpriteNamed("icon_check");
+    all.color = kSelected;
+    all.catchesPointer = true;
+    all.Object().AddComponent<EditorPaletteInput>().onClick = [this, row](bool isSecondary) {
+      m_grid->SetRow(static_cast<TOGGLE_TYPE>(row), !isSecondary);
+    };
+    Text& name = AddLabel(groups, fmt::format("Name{}", row), master + Vec2(70, 0), {100, kToggle},
+                          kLabelSize);
+    name.format.align = TextAlign::Left;
+    name.color = kCream;
+    name.SetText(kRowNames[row]);
+  }
+  const Vec2 axisSpot = kToggleStart + Vec2(MatchDefine::MaxX * kTogglePitch + 6, kTogglePitch);
+  Image& axis = AddImage(groups, "ToggleSwitch", axisSpot, {52, kToggle});
+  axis.sprite = SpriteNamed("button_blue");
+  axis.preserveAspect = false;
+  axis.borderScale = 0.3f;
+  axis.catchesPointer = true;
+  axis.Object().AddComponent<EditorPaletteInput>().onClick = [this](bool) {
+    m_grid->SetAxis(!m_grid->ToggleOn);
+  };
+  m_axisText = &AddLabel(axis.Object(), "XroY", {0, 0}, {52, kToggle}, kLabelSize);
+  m_axisText->color = kShown;
+
+  Resources& resources = TheEngine().GetResources();
+  const Template& button = resources.Get<Template>("Templates/Ui/ButtonBlue");
+  constexpr float kButtonWidth = 108, kButtonHeight = 44;
+  for (size_t i = 0; i < std::size(kActions); ++i) {
+    SceneObject& object = button.Instantiate(Object());
+    object.SetName(kActions[i].name);
+    RectTransform& rect = *object.GetComponent<RectTransform>();
+    rect.SetSize({kButtonWidth, kButtonHeight});
+    rect.SetAnchoredPosition({230 + static_cast<float>(i % 4) * (kButtonWidth + 6),
+                              -230 - static_cast<float>(i / 4) * (kButtonHeight + 6)});
+    Text& label = *object.Find("Label")->GetComponent<Text>();
+    label.format.fontSize = 20;
+    label.format.minSize = 14;
+    label.SetText(kActions[i].label);
+    const std::string name = kActions[i].name;
+    object.GetComponent<Button>()->onClick.Connect(*this, [this, name] { Act(name); });
+  }
+}
+
+void EditorManager::Act(const std::string& action) {
+  if (action == "NewStage") m_grid->NewStage();
+  if (action == "RandomStage") m_grid->RandomStage(GameRandom());
+  if (action == "RotStageX") m_grid->RotStage(RotType::X);
+  if (action == "RotStageY") m_grid->RotStage(RotType::Y);
+  if (action == "RotStageR") m_grid->RotStage(RotType::R);
+  if (action == "RotDropX") m_grid->RotStage_Drop(RotType::X);
+  if (action == "RotDropY") m_grid->RotStage_Drop(RotType::Y);
+  if (action == "RotDropR") m_grid->RotStage_Drop(RotType::R);
+}
+
+void EditorManager::PaletteClick(int button, int entry, bool isSecondary) {
+  const PaletteButton& palette = CompManager::Buttons()[button];
+  if (isSecondary) {
+    if (palette.entries.size() > 1) m_openButton = m_openButton == button ? -1 : button;
+    return;
+  }
+  if (entry >= 0) m_shownEntry[button] = entry;
+  m_grid->SelectComp = palette.entries[m_shownEntry[button]];
+  m_openButton = -1;
+}
+
+void EditorManager::CellPressed(int index, bool isSecondary, Vec2 position) {
+  m_message.clear();
+  m_grid->Press(index, isSecondary ? MouseButton::Right : MouseButton::Left, position);
+}
+
+void EditorManager::CellEntered(int index) {
+  m_hovered = index;
+  m_grid->Enter(index);
+}
+
+void EditorManager::CellLeft(int index) {
+  if (m_hovered == index) m_hovered = -1;
+}
+
+void EditorManager::CellReleased(Vec2 position) {
+  m_grid->Release(position);
+}
+
+void EditorManager::PlayGame() {
+  try {
+    WriteEditedStage(TheEngine().GetResources(), m_Stage, m_Set, m_grid->RecordToWrite());
+  } catch (const DataError& error) {
+    m_message = error.what();
+    return;
+  }
+  TheEngine().RequestScene("Threematch");
+}
+
+void EditorManager::OnUpdate() {
+  Input& input = TheEngine().GetInput();
+  m_grid->isControl = input.IsKeyHeld(Key::LeftControl);
+  if (m_hovered >= 0 && input.WheelDelta() != 0) m_grid->Scroll(m_hovered, input.WheelDelta());
+  if (input.WasKeyPressed(Key::KeypadEnter)) PlayGame();
+}
+
+void EditorManager::OnLateUpdate() {
+  for (const EBoard& cell : m_grid->m_ListEBoard) ShowCell(cell, *m_cells[cell.INDEX]);
+  ShowPalette();
+  ShowToggles();
+  ShowText();
+}
+
+void EditorManager::SetImage(Image& image, const Look& look, Text* word) const {
+  image.sprite = SpriteNamed(look.sprite);
+  image.color = look.isGrey ? kGrey : kShown;
+  image.SetEnabled(image.sprite != nullptr);
+  if (word) word->SetText(look.word);
+}
+
+void EditorManager::ShowCell(const EBoard& cell, CellView& view) const {
+  std::string words;
+  for (int slot = 0; slot < kSlotCount; ++slot) {
+    Image& image = *view.slots[slot];
+    const auto& layer = cell.Layer(static_cast<Slot>(slot));
+    if (!layer) {
+      image.SetEnabled(false);
+      continue;
+    }
+    const Look look = LookOfLayer(layer->paneltype, layer->defence);
+    SetImage(image, look, nullptr);
+    if (!look.word.empty() && layer->paneltype != PanelType::Default_Empty) words = look.word;
+  }
+  // The ground: a chequer, a tile of its own, or nothing.
+  Image& ground = *view.slots[static_cast<int>(Slot::D)];
+  constexpr const char* kGrounds[] = {"", "floor_light", "floor_dark", "floor_light",
+                                      "drop_arrow_down"};
+  ground.sprite = SpriteNamed(kGrounds[static_cast<int>(cell.m_Ground)]);
+  ground.preserveAspect = false;
+  ground.color = cell.m_Ground == Ground::Spr3 ? kTileTint : kShown;
+  ground.SetEnabled(ground.sprite != nullptr);
+  if (cell.m_Ground == Ground::Own) words = "spawn";
+  view.layerWord->SetText(words);
+
+  Image& under = *view.slots[static_cast<int>(Slot::Un)];
+  view.endMarker->SetEnabled(false);
+  if (cell.HasLayer(PanelType::ConveyerBelt)) {
+    const BeltLook belt = BeltLookOf(cell.m_ConveyerBeltInfo);
+    under.sprite = SpriteNamed(belt.isBend ? "belt_corner" : "belt_straight");
+    under.Object().SetLocalAngles({belt.isFlipped ? 180.f : 0.f, 0, belt.rotationZ});
+    if (belt.markerPosition && cell.m_ShowEndMarker) {
+      view.endMarker->sprite = SpriteNamed("editor_belt_end");
+      view.endMarker->SetEnabled(true);
+      view.endMarker->GetRect().SetAnchoredPosition(InCell(*belt.markerPosition));
+      view.endMarker->Object().SetLocalAngles({0, 0, belt.markerRotationZ});
+    }
+  } else {
+    under.Object().SetLocalAngles({0, 0, 0});
+  }
+
+  // The top slot sits low in the cell, a warp's exit high.
+  Image& top = *view.slots[static_cast<int>(Slot::T)];
+  const auto& topLayer = cell.Layer(Slot::T);
+  const bool isWarp = topLayer && (topLayer->paneltype == PanelType::Warp_In ||
+                                   topLayer->paneltype == PanelType::Warp_Out);
+  const Vec2 topSpot =
+      topLayer && topLayer->paneltype == PanelType::Warp_Out ? Vec2(40, -10) : Vec2(40, -70);
+  top.GetRect().SetAnchoredPosition(InCell(topSpot));
+  view.topLabel->SetText(isWarp ? std::to_string(cell.PanelT_Value) : "");
+  view.steleLabel->SetText(cell.Layer(Slot::B) ? std::to_string(cell.PanelB_Value) : "");
+
+  if (cell.m_Item) {
+    SetImage(*view.piece, LookOfPiece(cell.m_Item->type, cell.m_Item->color), view.pieceWord);
+  } else {
+    view.piece->SetEnabled(false);
+    view.pieceWord->SetText("");
+  }
+  view.focus->sprite = SpriteNamed("panel_inset");
+  view.focus->SetEnabled(cell.m_HasFocus);
+
+  const bool showArrows = m_grid->SelectComp && m_grid->SelectComp->m_CompType == CompType::Drop;
+  for (int arrow = 0; arrow < kArrowCount; ++arrow) {
+    view.arrows[arrow]->SetEnabled(showArrows && cell.m_Arrows[arrow]);
+  }
+}
+
+void EditorManager::ShowPalette() {
+  const auto& buttons = CompManager::Buttons();
+  for (size_t i = 0; i < buttons.size(); ++i) {
+    PaletteView& view = *m_palette[i];
+    const Comp& shown = buttons[i].entries[m_shownEntry[i]];
+    SetImage(*view.picture, LookOfEntry(shown), view.word);
+    view.back->color = m_grid->SelectComp == shown ? kSelected : kIdle;
+  }
+  // The open list, laid out anew whenever another button opens.
+  const int wanted = m_openButton;
+  if (m_extension->Children().size() != (wanted < 0 ? 0 : buttons[wanted].entries.size()) ||
+      (wanted >= 0 && m_extension->Name() != buttons[wanted].name)) {
+    for (const auto& child : m_extension->Children()) child->Destroy();
+    m_extension->SetName(wanted < 0 ? "Extension" : buttons[wanted].name);
+    if (wanted < 0) return;
+    const auto& entries = buttons[wanted].entries;
+    for (size_t e = 0; e < entries.size(); ++e) {
+      const Vec2 spot =
+          kExtensionStart + Vec2(static_cast<float>(e % kEntriesPerRow) * kEntryPitch,
+                                 -static_cast<float>(e / kEntriesPerRow) * kEntryPitch);
+      Image& back = AddImage(*m_extension, fmt::format("Entry{}", e), spot, Vec2(kEntry));
+      back.sprite = SpriteNamed("panel");
+      back.preserveAspect = false;
+      back.borderScale = 0.2f;
+      back.catchesPointer = true;
+      Image& picture = AddImage(back.Object(), "Picture", {0, 0}, Vec2(kEntry - 8));
+      Text& word = AddLabel(back.Object(), "Word", {0, -12}, {kEntry, 16}, 11);
+      SetImage(picture, LookOfEntry(entries[e]), &word);
+      if (entries[e].m_CompType == CompType::Panel && entries[e].Defence > 0 &&
+          word.GetText().empty()) {
+        word.SetText(std::to_string(entries[e].Defence));
+      }
+      back.Object().AddComponent<EditorPaletteInput>().onClick = [this, wanted, e](bool right) {
+        PaletteClick(wanted, static_cast<int>(e), right);
+      };
+    }
+  }
+}
+
+void EditorManager::ShowToggles() {
+  auto& groups = *Object().Find("CheckGroups");
+  for (int row = 0; row < kToggleRows; ++row) {
+    for (int column = 0; column < MatchDefine::MaxX; ++column) {
+      Image& image = *groups.Find(fmt::format("Toggle{}_{}", row, column))->GetComponent<Image>();
+      image.sprite = SpriteNamed(m_grid->m_Toggles[row][column] ? "switch_on" : "switch_off");
+    }
+  }
+  m_axisText->SetText(m_grid->ToggleOn ? "X" : "Y");
+}
+
+void EditorManager::ShowText() {
+  std::string text;
+  for (const auto& [name, count] : m_grid->m_TextInfo) {
+    text += fmt::format("{}\n<color=#ffe66b>{}</color>\n", name, count);
+  }
+  m_textInfo->SetText(text);
+  m_messageText->SetText(m_message);
+}

@@ -1,0 +1,76 @@
+// The stage editor scene's controller: it lays out the grid, the palette, the spawn-line
+// toggles and the buttons on its canvas, shows the editor's state on them every frame, hands
+// the mouse and keys to the editor (editor_grid.h), and on keypad Enter writes the stage's file
+// and opens the game on it. What cannot be written, or what the game would refuse, is said on
+// screen, and the work stays as it is.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/scene/component.h"
+#include "game/editor/editor_grid.h"
+
+class Image;
+class SceneObject;
+class Text;
+struct Look;
+
+class EditorManager : public Component {
+ public:
+  static inline Handle<EditorManager> Instance;
+
+  EditorManager();
+  ~EditorManager() override;
+
+  EditorGrid& Grid() { return *m_grid; }
+  // What the message line says; empty when all went well.
+  const std::string& Message() const { return m_message; }
+
+  // The pointer over a cell (editor_cell_input.h).
+  void CellPressed(int index, bool isSecondary, Vec2 position);
+  void CellEntered(int index);
+  void CellLeft(int index);
+  void CellReleased(Vec2 position);
+
+  void PlayGame();
+
+  void Describe(Fields& field) override;
+
+  int m_Set = 0;
+  int m_Stage = 1;
+
+ private:
+  struct CellView;
+  struct PaletteView;
+
+  void OnCreate() override;
+  void OnStart() override;
+  void OnUpdate() override;
+  void OnLateUpdate() override;
+
+  void LoadStage();
+  void CreateCells();
+  void CreatePalette();
+  void CreateToggles();
+  void ShowCell(const EBoard& cell, CellView& view) const;
+  void ShowPalette();
+  void ShowToggles();
+  void ShowText();
+  void PaletteClick(int button, int entry, bool isSecondary);
+  void Act(const std::string& action);
+  void SetImage(Image& image, const Look& look, Text* word) const;
+
+  std::unique_ptr<EditorGrid> m_grid;
+  std::vector<std::unique_ptr<CellView>> m_cells;
+  std::vector<std::unique_ptr<PaletteView>> m_palette;
+  std::vector<int> m_shownEntry;  // By palette button.
+  int m_openButton = -1;
+  SceneObject* m_extension = nullptr;
+  Text* m_axisText = nullptr;
+  Text* m_textInfo = nullptr;
+  Text* m_messageText = nullptr;
+  std::string m_message;
+  int m_hovered = -1;
+};

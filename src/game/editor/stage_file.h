@@ -1,0 +1,22 @@
+// The editor's side of stage files: which stage it opens, how it writes one, and the settings of
+// the two scenes when the game runs as the editor.
+#pragma once
+
+#include <string>
+
+#include "game/data/stage.h"
+
+class Resources;
+
+// The packed stage, or a new one when there is none. A stage the game refuses is a DataError.
+Stage OpenStageForEditing(Resources& resources, int stage);
+
+// Writes the stage's plain file, as the build packs it, and lays it over the packed stages so
+// that the game plays it at once. A stage that the game would refuse is not written: the
+// DataError says why, as does one for a file that cannot be written.
+void WriteEditedStage(Resources& resources, int stage, int set, const Stage& record);
+
+// From now on the editor scene edits `stage`, and the game scene plays it from the editor.
+void PrepareEditorMode(Resources& resources, int stage);
+
+constexpr char kEditorScene[] = "EditorMode";
