@@ -28,7 +28,7 @@ constexpr PieceArt kPieceArt[] = {
     {ItemType::Line_C, "line_c_"},
     {ItemType::Bomb, "bomb_"},
     {ItemType::Butterfly, "butterfly_"},
-    {ItemType::JellyBear, "big_sweet_"},
+    {ItemType::JellyBear, "bear_"},
     {ItemType::TimeBomb, "time_bomb_"},
     {ItemType::Mystery, "mystery_"},
     {ItemType::Chameleon, "chameleon_", "_Rest"},
@@ -70,7 +70,7 @@ constexpr LayerArt kLayerArt[] = {
     {PanelType::Warp_In, "Warp in", "warp_in"},
     {PanelType::Warp_Out, "Warp out", "warp_out"},
     {PanelType::FoodArrive, "Food exit", "food_exit"},
-    {PanelType::JellyBearStart, "Bear start", "drop_arrow_up"},
+    {PanelType::JellyBearStart, "Bear start", "bear_den"},
     {PanelType::Creator_Food, "Food source", "creator_food"},
     {PanelType::Creator_Sprial, "Spiral source", "creator_spiral"},
     {PanelType::Creator_TimeBomb, "Time bomb source", "creator_bomb"},
@@ -210,7 +210,6 @@ Look LookOfPiece(ItemType type, ColorType color) {
   if (HasColor(type)) look.sprite += ColorName(color) + art->suffix;
   look.isGrey = HasColor(type) && !IsRealColor(color);
   if (look.isGrey) look.word = "?";
-  if (type == ItemType::JellyBear) look.word = "bear";
   return look;
 }
 
