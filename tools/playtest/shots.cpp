@@ -1,6 +1,7 @@
 #include "playtest/shots.h"
 
 #include "game/board/board.h"
+#include "game/board/gravity_displayer.h"
 #include "game/core/game_manager.h"
 #include "game/core/player_asset_manager.h"
 #include "game/core/time_manager.h"
@@ -417,6 +418,31 @@ void MagicColorChange(HeadlessGame& game) {
   for (Board* cell : Board::ListMagicColorBoard) MagicColorStep::MagicColorAbility(*cell, [] {});
 }
 
+// The objects that cover several cells, with two jewels of the tree lit, a tree at each of its hit
+// points, a fixed block, every creator along the top, a warp, a bears' den and a food exit.
+void WideLayers(HeadlessGame& game) {
+  constexpr int kLitJewels = 2;
+  game.StartStage(SketchStage(R"(
+      G+makeF B+makeS     P+makeT O+makeK        Y+makeFS R+makeFT G+makeST         B+makeKF P+makeKT
+      R       cakeA       cakeB   jewelA         jewelB   tree1    tree2            tree3    Y
+      B       cakeC       cakeD   jewelC         jewelD   block    G                P        O
+      Y       G+stele2x2  B       R+stele3x2     P        O        G+stele2x1+cover2 B+cover Y
+      P       O           G       Y              R        B        O                R        G
+      R       B+in1       G       Y              P        O        R                G        B
+      G       _           Y       R+den          B        R        Y                B+exit   O
+      B       O+out1      R       G              Y        P        B                O        P
+      O       Y           P       O              G        Y        P                R        Y
+      spawn default columns=)"));
+  game.StepUntil(HeadlessGame::IsStageAtRest);
+  Board& tree = *MatchManager::Instance->GetBoard(3, 1);
+  for (int jewel = 0; jewel < kLitJewels; ++jewel) {
+    tree.PanelBrust(nullptr);
+    game.StepUntil(HeadlessGame::IsStageAtRest);
+  }
+  // The drop arrows would hide the layers.
+  for (Board* cell : MatchManager::Instance->m_ListBoard) cell->m_GravityDisplayer->Hide();
+}
+
 // The goals of obstacles and collectables, four at a time as the slots hold them, from the
 // `first` after the colours and the special pieces.
 Arrangement ObstacleGoals(int first) {
@@ -732,6 +758,7 @@ std::vector<Shot> ScreensAndWindows() {
       {"stage_ice_cream", none, IceCreamAndJars, 0.4f},
       {"stage_belt_turn", none, BeltTurn, 0.3f},
       {"stage_magic_colour", none, MagicColorChange, 0.2f},
+      {"stage_wide_layers", none, WideLayers, 0.2f},
       {"stage_goals_1", none, ObstacleGoals(0)},
       {"stage_goals_2", none, ObstacleGoals(4)},
       {"stage_goals_3", none, ObstacleGoals(8)},

@@ -124,15 +124,17 @@ Routine JewelTreePanel::Co_Release() {
           .Append(
               tween::Scale(shadow->Object(), kShadowScale, kJumpTime / 2).SetEase(Ease::OutCubic))
           .Append(tween::Scale(shadow->Object(), 1, kJumpTime / 2).SetEase(Ease::InCubic));
-      tween::Move(shadow->Object(), landing, kJumpTime);
+      tween::Move(shadow->Object(), landing, kJumpTime).SetEase(Ease::Linear);
     }
     tween::Sequence(piece.Object())
         .Append(tween::Scale(piece.Object(), kFlightScale, kJumpTime / 2).SetEase(Ease::OutCubic))
         .Append(tween::Scale(piece.Object(), 1, kJumpTime / 2).SetEase(Ease::InCubic));
-    tween::Jump(piece.Object(), landing, kJumpHeight, kJumpTime).OnComplete([&landed, shadow] {
-      ++landed;
-      if (shadow) ObjectPool::Instance->Restore(shadow->Object());
-    });
+    tween::Jump(piece.Object(), landing, kJumpHeight, kJumpTime)
+        .SetEase(Ease::Linear)
+        .OnComplete([&landed, shadow] {
+          ++landed;
+          if (shadow) ObjectPool::Instance->Restore(shadow->Object());
+        });
   }
   while (landed < flights) co_await NextFrame();
 

@@ -30,14 +30,15 @@ constexpr Drop kDrops[] = {
 };
 static_assert(std::size(kDrops) == static_cast<size_t>(S_TreeItemType::Last));
 
-// A row of no weight gives a plain piece.
-Drop Draw(const S_TreeData& table, S_TreeSettingType setting) {
+// A row of no weight gives a plain piece, and so does every row when the table was refused for a
+// short row or was never there.
+Drop Draw(const S_TreeData* table, S_TreeSettingType setting) {
   const int row = static_cast<int>(setting);
-  if (row < 0 || row >= S_TreeData::kRowCount || table.total[row] <= 0) return kDrops[0];
-  const int draw = GameRandom().Range(0, table.total[row]);
+  if (!table || row < 0 || row >= S_TreeData::kRowCount || table->total[row] <= 0) return kDrops[0];
+  const int draw = GameRandom().Range(0, table->total[row]);
   int sum = 0;
   for (int column = 0; column < std::ssize(kDrops); ++column) {
-    sum += table.List_Prob[row][column];
+    sum += table->List_Prob[row][column];
     if (draw < sum) return kDrops[column];
   }
   return kDrops[0];
@@ -61,8 +62,8 @@ void S_TreePanel::MissionApply() {
 }
 
 void S_TreePanel::ItemCreate() {
-  const Drop drop =
-      Draw(*ItemManager::Instance->m_S_TreeData, MatchManager::Instance->m_CSD->S_Tree_SettingType);
+  const Drop drop = Draw(ItemManager::Instance->m_S_TreeData.get(),
+                         MatchManager::Instance->m_CSD->S_Tree_SettingType);
   const ColorType color =
       drop.color == ColorType::Rnd ? MatchManager::Instance->GetRandomColor() : drop.color;
   m_Board->GenItem(drop.type, color);

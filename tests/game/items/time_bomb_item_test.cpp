@@ -71,6 +71,52 @@ TEST_F(TimeBombTest, ACopyTakesTheCounterWithoutAWarning) {
   EXPECT_NEAR(PeakScale(copy), 1.5f, kScaleTolerance);
 }
 
+// The copy that comes out of a warp's exit, or in again at a belt's start, goes on counting
+// from where the bomb had got to.
+TEST_F(TimeBombTest, ABombThatPassesAWarpOrGoesRoundABeltKeepsItsCount) {
+  constexpr int kCountSoFar = 4;
+  const struct {
+    const char* name;
+    const char* board;
+    Vec2i from;
+    std::function<void()> pass;
+    Vec2i to;
+  } cases[] = {
+      {"warp",
+       R"(R         G R R B P
+          Rtime+in1 Y G B P G
+          _         P B P G B
+          O+out1    G Y Y O Y
+          TimeBomb_FirstCount 9
+          spawn default columns=)",
+       {0, 1},
+       [] { Cell(0, 3).Brust({}); },
+       {0, 3}},
+      {"belt",
+       R"(R+belt> G+belt> Btime+belt> Y
+          G       B       P           O
+          Y       Y       O           Y
+          TimeBomb_FirstCount 9
+          spawn default columns=)",
+       {2, 0},
+       [] { Match().SetStep(StepType::ConveyerBelt); },
+       {0, 0}},
+  };
+  for (const auto& test : cases) {
+    Play(test.board);
+    BombAt(test.from.x, test.from.y).TimeBombCnt(kCountSoFar);
+    Settle();
+    test.pass();
+    Settle();
+
+    ASSERT_TRUE(dynamic_cast<TimeBombItem*>(Cell(test.to.x, test.to.y).m_item.Get())) << test.name;
+    const TimeBombItem& arrived = BombAt(test.to.x, test.to.y);
+    EXPECT_EQ(arrived.TimeBombCnt(), kCountSoFar) << test.name;
+    EXPECT_EQ(Counter(arrived), std::to_string(kCountSoFar)) << test.name;
+    EXPECT_EQ(TimeBombItem::m_Count, 1) << test.name;
+  }
+}
+
 struct WarningCase {
   const char* name;
   int first;     // The stage's first count.

@@ -59,4 +59,57 @@ TEST_F(JewelTreeTest, AHitWhileTheTreeIsBusyIsRefused) {
   EXPECT_EQ(Tree().JewelCnt, 1);
 }
 
+// The thrown pieces and their shadows fly at an even pace: halfway through the flight each is
+// halfway across to its cell.
+TEST_F(JewelTreeTest, TheThrownPiecesCrossTheBoardAtAnEvenPace) {
+  constexpr int kHalfFlightTicks = 24;
+  constexpr float kNear = 0.06f;
+  constexpr float kHalf = 0.5f;
+  // A tick either way; an eased flight would be three quarters of the way.
+  constexpr float kPaceSlack = 0.1f;
+  for (Vec2i cell : {Vec2i{0, 0}, Vec2i{1, 0}, Vec2i{1, 1}}) {
+    Hit(cell.x, cell.y);
+    Settle();
+  }
+  Cell(0, 1).PanelBrust(nullptr);
+  const auto targets = [] {
+    std::vector<float> columns;
+    for (Board* cell : Match().m_ListBoard)
+      if (cell->IsItemBrusting && cell->IsDropAnim) columns.push_back(cell->GetBoardPos().x);
+    return columns;
+  };
+  StepUntil([&] { return !targets().empty(); });
+  const std::vector<float> landings = targets();
+
+  std::vector<std::pair<const Item*, float>> flyers;
+  for (const Item* item : Match().m_gameField->GetComponentsInChildren<Item>()) {
+    const bool isCellsPiece = item->m_Board && item->m_Board->m_item.Get() == item;
+    if (item->Object().IsActive() && !isCellsPiece)
+      flyers.emplace_back(item, item->Object().Position().x);
+  }
+  ASSERT_GE(flyers.size(), landings.size());
+  Step(kHalfFlightTicks);
+
+  int acrossColumns = 0;
+  for (const auto& [item, startX] : flyers) {
+    const float midX = item->Object().Position().x;
+    const auto isHalfway = [&](float landingX) {
+      const float across = landingX - startX;
+      if (std::abs(across) <= kNear) return std::abs(midX - startX) <= kNear;
+      return std::abs((midX - startX) / across - kHalf) < kPaceSlack;
+    };
+    const auto landing = std::ranges::find_if(landings, isHalfway);
+    EXPECT_TRUE(landing != landings.end()) << "from x " << startX << " halfway at x " << midX;
+    if (landing != landings.end() && std::abs(*landing - startX) > kNear) ++acrossColumns;
+  }
+  EXPECT_GT(acrossColumns, 0);
+}
+
+TEST_F(JewelTreeTest, AStageLeftWhileTheTreeIsBusyLeavesANewTreeFreeToBeHit) {
+  Cell(0, 0).PanelBrust(nullptr);
+  SetUp();
+  Hit(0, 0);
+  EXPECT_EQ(Tree().JewelCnt, 1);
+}
+
 }  // namespace

@@ -9,18 +9,21 @@ struct TreeCase {
   const char* name;
   S_TreeItemType weighted;  // The one column with weight; Last for none.
   ItemType dropped;
+  bool isTableMissing = false;  // As when it was refused for a short row.
 };
 
 const TreeCase kCases[] = {
     {"ARowOfNoWeightDropsAPlainPiece", S_TreeItemType::Last, ItemType::Normal},
     {"AKeyRowDropsAKey", S_TreeItemType::Key, ItemType::Key},
     {"ARainbowRowDropsARainbow", S_TreeItemType::Rainbow, ItemType::Rainbow},
+    {"NoTableDropsAPlainPiece", S_TreeItemType::Key, ItemType::Normal, true},
 };
 
 class TreeTest : public StageTest, public testing::WithParamInterface<TreeCase> {
  protected:
   void TearDown() override {
-    if (m_saved && ItemManager::Instance) *ItemManager::Instance->m_S_TreeData = *m_saved;
+    if (m_saved && ItemManager::Instance)
+      ItemManager::Instance->m_S_TreeData = std::make_unique<S_TreeData>(*m_saved);
     StageTest::TearDown();
   }
   std::optional<S_TreeData> m_saved;
@@ -35,6 +38,7 @@ TEST_P(TreeTest, ItFallsAtItsLastHitPointAndDropsFromItsRow) {
   if (test.weighted != S_TreeItemType::Last)
     table.List_Prob[0][static_cast<int>(test.weighted)] = 5;
   table.InitTotal();
+  if (test.isTableMissing) ItemManager::Instance->m_S_TreeData.reset();
   const int before = Missions().GetMissionLeftCnt(MissionKind::S_Tree);
 
   Cell(0, 0).PanelBrust(&Cell(1, 0));

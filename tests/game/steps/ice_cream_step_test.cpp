@@ -30,6 +30,13 @@ const SpreadCase kCases[] = {
      {6, 1},
      "cream2 R- P O ~ ~ ~\nG+ice O Y P O P Y",
      0},
+    // Neither layer can leave its cell.
+    {"NeitherOntoJamNorAMagicColourCell",
+     "cream2 B+jam P O G G Y\nG+magic O Y P O P G",
+     {6, 0},
+     {6, 1},
+     "cream2 B+jam P O ~ ~ ~\n% O Y P O P Y",
+     0},
     {"NotBeforeTheStageInterval",
      "cream2 B P O G G Y\n_ O Y P O P G\nIceCream_Interval 2",
      {6, 0},
