@@ -8,6 +8,7 @@
 #include "playtest/player_action.h"
 #include "playtest/soundness.h"
 #include "playtest/stage_argument.h"
+#include "playtest/swap_forecast.h"
 #include "support/stage_test.h"
 
 namespace {
@@ -66,6 +67,29 @@ TEST_F(BotTest, GreedyPlaysForGoalsAndSpecialPiecesAndElseLow) {
     Play(sketch);
     EXPECT_EQ(ChooseMove(Policy::Greedy, random).value().cell.y, row) << sketch;
   }
+}
+
+// A cascade that is cut off comes to rest with its matches standing. Both cells of a swap are
+// locked while their pieces change places, so two like pieces in the middle of such a run make no
+// match, while a piece at its end does.
+TEST_F(BotTest, ItForeseesWhichSwapsOfAStandingRunTheGameTakes) {
+  Play("R R G R Y\nB Y B G B\nspawn default columns=");
+  Cell(2, 0).m_item->m_Color = ColorType::RED;
+  const auto isForeseen = [](Vec2i from, Vec2i to) {
+    return std::ranges::any_of(ForecastLegalSwaps(), [&](const SwapForecast& swap) {
+      return swap.from == &Cell(from.x, from.y) && swap.to == &Cell(to.x, to.y);
+    });
+  };
+  const int& movesLeft = Match().m_CSD->limit_Move;
+  const int movesBefore = movesLeft;
+
+  EXPECT_FALSE(isForeseen({1, 0}, {2, 0}));
+  Swap({1, 0}, {2, 0});
+  EXPECT_EQ(movesLeft, movesBefore);
+
+  EXPECT_TRUE(isForeseen({0, 0}, {1, 0}));
+  Swap({0, 0}, {1, 0});
+  EXPECT_EQ(movesLeft, movesBefore - 1);
 }
 
 TEST_F(BotTest, EachKindOfUnsoundBoardIsFound) {

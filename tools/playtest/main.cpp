@@ -21,7 +21,8 @@ void AddOptions(CLI::App& line, MovesCommand& moves) {
 void AddOptions(CLI::App& line, BotCommand& bot) {
   constexpr int kMostRuns = 1'000'000;
   constexpr int kMostJobs = 256;
-  line.add_option("stages", bot.stages, "A stage, or a range such as 1-300 or random:0-99")->required();
+  line.add_option("stages", bot.stages, "A stage, or a range such as 1-300 or random:0-99")
+      ->required();
   line.add_option("--runs", bot.runs, "For each stage")->check(CLI::Range(1, kMostRuns));
   line.add_option("--jobs", bot.jobs, "Worker processes")->check(CLI::Range(1, kMostJobs));
   const auto setPolicy = [&bot](const std::string& name) {

@@ -1,16 +1,16 @@
 #include "playtest/random_stage.h"
 
 #include <algorithm>
+#include <array>
+#include <optional>
+#include <vector>
 
 #include <fmt/format.h>
 
 #include "engine/base/random.h"
-#include "sketch/sketch.h"
+#include "game/core/match_define.h"
 
 namespace {
-
-// The kinds that are still being finished join the boards once this is on.
-constexpr bool kWithKindsInProgress = false;
 
 constexpr int kSize = MatchDefine::MaxX;
 constexpr int kMostGoals = 4;
@@ -19,14 +19,15 @@ constexpr int kMostTries = 40;
 using Texts = std::vector<std::string>;
 
 Texts WithKindsInProgress(Texts texts, const Texts& inProgress) {
-  if (kWithKindsInProgress) texts.insert(texts.end(), inProgress.begin(), inProgress.end());
+  if (kRandomStagesWithKindsInProgress)
+    texts.insert(texts.end(), inProgress.begin(), inProgress.end());
   return texts;
 }
 
-const Texts kSpecialPieces = WithKindsInProgress(
-    {".-", ".|", ".x", ".*", ".fly", "rainbow", "ghost", "donut", "spiral", "time", "mystery",
-     "chameleon", "bonusx", "bonus*"},
-    {"bear", "monster", "key"});
+const Texts kSpecialPieces =
+    WithKindsInProgress({".-", ".|", ".x", ".*", ".fly", "rainbow", "ghost", "donut", "spiral",
+                         "time", "mystery", "chameleon", "bonusx", "bonus*"},
+                        {"bear", "monster", "key"});
 // Those with hit points take a number from 1 to the last.
 const Texts kFloors = {"wafer", "jam", "magic"};
 const Texts kCages = WithKindsInProgress({"ice", "lolly"}, {"bottle"});
@@ -36,9 +37,9 @@ const Texts kCreators = WithKindsInProgress({"makeS", "makeT", "makeST"}, {"make
 const Texts kFoodCreators = WithKindsInProgress({"makeF", "makeFS", "makeFT"}, {"makeKF"});
 const Texts kSpawningKinds =
     WithKindsInProgress({"Spiral", "Donut", "TimeBomb", "Mystery", "Chameleon"}, {"Key", "Bear"});
-const Texts kSpecialGoals = {"Line",         "Cross",        "Bomb",          "Rainbow",
-                             "Line_Line",    "Cross_Line",   "Cross_Cross",   "Bomb_Line",
-                             "Bomb_Cross",   "Bomb_Bomb",    "Rainbow_Line",  "Rainbow_Cross",
+const Texts kSpecialGoals = {"Line",         "Cross",          "Bomb",         "Rainbow",
+                             "Line_Line",    "Cross_Line",     "Cross_Cross",  "Bomb_Line",
+                             "Bomb_Cross",   "Bomb_Bomb",      "Rainbow_Line", "Rainbow_Cross",
                              "Rainbow_Bomb", "Rainbow_Rainbow"};
 const Texts kFoodGoals = {"StrawberryCake", "ChocolatePiece", "MintCake",
                           "Parfait",        "WhiteCake",      "Hamburger"};
@@ -57,9 +58,9 @@ int MostHitPoints(std::string_view layer) {
 // The layers that the game counts for a goal, by the goal's kind.
 std::string_view GoalOfLayer(std::string_view layer) {
   constexpr std::pair<std::string_view, std::string_view> kGoals[] = {
-      {"bread", "Bread"}, {"lolly", "LollyCage"}, {"ice", "IceCage"},   {"cracker", "Cracker"},
-      {"tree", "S_Tree"}, {"wafer", "Wafer"},     {"jam", "Jam"},       {"bottle", "Bottle"},
-      {"cream", "IceCream"},
+      {"bread", "Bread"},     {"lolly", "LollyCage"}, {"ice", "IceCage"},
+      {"cracker", "Cracker"}, {"tree", "S_Tree"},     {"wafer", "Wafer"},
+      {"jam", "Jam"},         {"bottle", "Bottle"},   {"cream", "IceCream"},
   };
   for (const auto& [word, goal] : kGoals) {
     if (word == layer) return goal;
@@ -72,7 +73,8 @@ struct Shape {
   int width, height;
 };
 
-constexpr Shape kSteles[] = {{"2x1", 2, 1}, {"1x2", 1, 2}, {"2x2", 2, 2}, {"3x2", 3, 2}, {"2x3", 2, 3}};
+constexpr Shape kSteles[] = {
+    {"2x1", 2, 1}, {"1x2", 1, 2}, {"2x2", 2, 2}, {"3x2", 3, 2}, {"2x3", 2, 3}};
 
 // Belt arrows by the way they carry, and the arrows of the drops by the side they are fed from.
 constexpr std::string_view kRight = ">", kDown = "v", kLeft = "<", kUp = "^";
@@ -315,8 +317,8 @@ class SketchBuilder {
     }
     m_goals.push_back(fmt::format("mission {} {}", Pick(kSpecialGoals), Range(1, 4)));
     for (const std::string& piece : m_spawnedGoals) {
-      m_goals.push_back(fmt::format("mission {} {}", piece == "donut" ? "Donut" : "Spiral",
-                                    Range(1, 8)));
+      m_goals.push_back(
+          fmt::format("mission {} {}", piece == "donut" ? "Donut" : "Spiral", Range(1, 8)));
     }
     std::ranges::sort(m_goals);
     m_goals.erase(std::ranges::unique(m_goals).begin(), m_goals.end());
@@ -388,8 +390,4 @@ class SketchBuilder {
 
 std::string RandomSketch(uint64_t seed) {
   return SketchBuilder(seed).Build();
-}
-
-Stage RandomStage(uint64_t seed) {
-  return SketchStage(RandomSketch(seed), fmt::format("random:{}", seed));
 }

@@ -7,8 +7,9 @@
 #include <cstdint>
 #include <string>
 
-#include "game/data/stage.h"
+// The kinds that are still being finished (ice cream and its source, the bottle cage, the key, the
+// jelly bear and its den, the jelly monster) join the boards once this is on.
+constexpr bool kRandomStagesWithKindsInProgress = false;
 
-// The stage as a sketch (sketch.h), which is also how it is best read.
+// A sketch (sketch.h) that passes the stage check.
 std::string RandomSketch(uint64_t seed);
-Stage RandomStage(uint64_t seed);

@@ -23,7 +23,13 @@ struct SaveReport {
 ExitStatus SaveCommand::Run(const CommonOptions& common) const {
   Resources content(common.contentFolder);
   const NamedStage saved = LoadNamedStage(content, stage);
-  WriteFile(path, FormatStage(saved.record));
+  if (!path.ends_with(".sketch")) {
+    WriteFile(path, FormatStage(saved.record));
+  } else if (!saved.sketch.empty()) {
+    WriteFile(path, saved.sketch);
+  } else {
+    throw Refusal(saved.Name() + " was drawn from no sketch");
+  }
   PrintResult(ToJson(SaveReport{saved.Name(), path}));
   return ExitStatus::Sound;
 }

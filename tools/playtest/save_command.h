@@ -1,5 +1,6 @@
 // `playtest save`: writes a stage, such as a random one, as a plain stage file, which every
-// command then takes in its place. It prints a line for the file:
+// command then takes in its place; or, to a ".sketch" file, the sketch that it was drawn from. It
+// prints a line for the file:
 //
 //   {"stage": "random:17", "file": "out/17.txt"}
 #pragma once

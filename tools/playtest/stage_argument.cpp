@@ -26,21 +26,26 @@ NamedStage LoadNumber(Resources& content, int number) {
 constexpr std::string_view kRandom = "random:";
 
 NamedStage LoadRandom(int seed) {
-  return {.record = RandomStage(seed), .path = fmt::format("{}{}", kRandom, seed)};
+  std::string sketch = RandomSketch(seed);
+  const std::string name = fmt::format("{}{}", kRandom, seed);
+  return {.record = SketchStage(sketch, name), .path = name, .sketch = std::move(sketch)};
 }
 
 NamedStage LoadFile(const std::string& path) {
   const auto text = ReadFile(path);
   if (!text) throw Refusal("there is no file " + path);
-  const auto parse = path.ends_with(".sketch") ? SketchStage : ParseStage;
-  return {.record = parse(*text, path), .path = path};
+  if (!path.ends_with(".sketch")) return {.record = ParseStage(*text, path), .path = path};
+  return {.record = SketchStage(*text, path), .path = path, .sketch = *text};
 }
 
 }  // namespace
 
 NamedStage LoadNamedStage(Resources& content, const std::string& argument) try {
-  const std::string_view seed = std::string_view(argument).substr(kRandom.size());
-  if (argument.starts_with(kRandom) && IsNumber(seed)) return LoadRandom(ParseNumber(seed));
+  if (argument.starts_with(kRandom)) {
+    const std::string_view seed = std::string_view(argument).substr(kRandom.size());
+    if (!IsNumber(seed)) throw Refusal("random: wants a seed, such as random:17");
+    return LoadRandom(ParseNumber(seed));
+  }
   return IsNumber(argument) ? LoadNumber(content, ParseNumber(argument)) : LoadFile(argument);
 } catch (const DataError& error) {
   throw Refusal(error.what());

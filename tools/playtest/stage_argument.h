@@ -16,6 +16,8 @@ struct NamedStage {
   int number = 1;
   // Empty for one of the game's own stages; "random:17" for a random one.
   std::string path{};
+  // The sketch that the stage was drawn from, if it was.
+  std::string sketch{};
 
   std::string Name() const { return path.empty() ? std::to_string(number) : path; }
 };
