@@ -90,7 +90,8 @@ void AppendFoodTargets(std::vector<Board*>& list) {
     if (!cell->m_item || !IsFood(cell->m_item->m_ItemType)) continue;
     if (!AbilityManager::IsMissionTargetBoard(*cell)) continue;
     for (Board* next : cell->DropReference()) {
-      if (!next->IsNowBoardBrust() || next->IsMatchBrust) continue;
+      // A cell whose piece is bursting would lose the claim when the piece goes.
+      if (!IsFree(*next) || !next->IsNowBoardBrust() || next->IsMatchBrust) continue;
       if (Board* corner = next->IsCakeBoard ? CakeCornerOf(*next) : nullptr) {
         AbilityManager::GetRemainCakeBoard(*corner, list);
       } else {

@@ -86,6 +86,16 @@ TEST_P(ButterflyTargetTest, ChoosesByTheOpenMissionsFirst) {
 INSTANTIATE_TEST_SUITE_P(, ButterflyTargetTest, testing::ValuesIn(kTargetCases),
                          [](const auto& test) { return test.param.name; });
 
+// The piece's burst would end the claim when it goes, and the board would come to rest while the
+// butterfly is still on its way.
+TEST_F(AbilityWatchTest, AFoodGoalLeavesACellWhosePieceIsBursting) {
+  Play("Bfly food3 R\nO O+ice3 P\nspawn default columns=\nmission MintCake 2");
+  Cell(1, 1).IsItemBrusting = true;
+  Cell(0, 0).IsItemBrusting = true;
+  Abilities().Ability_Butterfly(Cell(0, 0), ColorType::BLUE, ItemType::None, ColorType::None);
+  EXPECT_THAT(Claimed(), testing::Not(testing::Contains(Cell(1, 1).Index())));
+}
+
 struct FlightCase {
   int cells;
   float seconds;
