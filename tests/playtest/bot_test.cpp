@@ -2,9 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/io/fields.h"
 #include "engine/render/draw_list.h"
 #include "game/items/blocker_items.h"
 #include "playtest/board_report.h"
+#include "playtest/goals.h"
 #include "playtest/player_action.h"
 #include "playtest/soundness.h"
 #include "playtest/stage_argument.h"
@@ -61,11 +63,25 @@ TEST_F(BotTest, GreedyPlaysForGoalsAndSpecialPiecesAndElseLow) {
       {"R R B R\n_\nghost Y\nmission Purple 9", 2},
       {"R R B R\n_\nYfly Gfly\nmission Purple 9", 2},
       {"R R B R\n_\nrainbow Bfly\nY B G R\nmission Purple 9", 2},
+      {"R+ice R G R\n_\nB B Y B\nmission IceCage", 0},
+      {"R+wafer R G R\n_\nB B Y B\nmission Wafer", 0},
+      {"Rtime R G R\n_\nB B Y B\nmission TimeBomb", 0},
+      {"R- G-\n_\nB B Y B\nmission Line_Line 1", 0},
+      {"R+jam R G R\n_\nB B Y B\nmission Jam", 0},
+      {"food1 G B Y\nR R G R\n_\nB B Y B\nmission StrawberryCake 1", 1},
+      {"food1 G B Y\nR R G R\n_\nB B Y B\nmission Parfait 1", 3},
   };
   Random random(1);
   for (const auto& [sketch, row] : kCases) {
     Play(sketch);
     EXPECT_EQ(ChooseMove(Policy::Greedy, random).value().cell.y, row) << sketch;
+  }
+}
+
+TEST(GreedyGoals, EveryKindOfGoalIsPlayedFor) {
+  for (const EnumEntry& entry : EnumEntries<MissionKind>()) {
+    const auto kind = static_cast<MissionKind>(entry.value);
+    EXPECT_TRUE(kind == MissionKind::None || IsServed(kind)) << entry.name;
   }
 }
 
