@@ -96,6 +96,21 @@ TEST_F(AbilityWatchTest, AFoodGoalLeavesACellWhosePieceIsBursting) {
   EXPECT_THAT(Claimed(), testing::Not(testing::Contains(Cell(1, 1).Index())));
 }
 
+// The pair shows its effect before either piece goes, and neither may fall away meanwhile, or the
+// burst would take whatever came into its cell and the piece would stand on, out of place.
+TEST_F(AbilityWatchTest, APairWithAButterflyKeepsBothPiecesInPlaceUntilTheyGo) {
+  for (const char* partner : {"R|", "Rfly"}) {
+    SCOPED_TRACE(partner);
+    Play(fmt::format("Gfly {}\nY B\nB Y\nspawn default columns=\nmission Donut 5", partner));
+    DragCell({0, 0}, {1, 0});
+    StepUntil([] { return !Match().isSwitching; });
+    for (const int x : {0, 1}) Cell(x, 1).ItemDestroy();
+    StepSeconds(0.5f);
+    EXPECT_EQ(Cell(0, 1).m_item, nullptr);
+    EXPECT_EQ(Cell(1, 1).m_item, nullptr);
+  }
+}
+
 struct FlightCase {
   int cells;
   float seconds;
