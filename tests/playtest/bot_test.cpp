@@ -2,12 +2,15 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/io/fields.h"
 #include "engine/render/draw_list.h"
 #include "game/items/blocker_items.h"
 #include "playtest/board_report.h"
+#include "playtest/goals.h"
 #include "playtest/player_action.h"
 #include "playtest/soundness.h"
 #include "playtest/stage_argument.h"
+#include "playtest/swap_forecast.h"
 #include "support/stage_test.h"
 
 namespace {
@@ -60,12 +63,49 @@ TEST_F(BotTest, GreedyPlaysForGoalsAndSpecialPiecesAndElseLow) {
       {"R R B R\n_\nghost Y\nmission Purple 9", 2},
       {"R R B R\n_\nYfly Gfly\nmission Purple 9", 2},
       {"R R B R\n_\nrainbow Bfly\nY B G R\nmission Purple 9", 2},
+      {"R+ice R G R\n_\nB B Y B\nmission IceCage", 0},
+      {"R+wafer R G R\n_\nB B Y B\nmission Wafer", 0},
+      {"Rtime R G R\n_\nB B Y B\nmission TimeBomb", 0},
+      {"R- G-\n_\nB B Y B\nmission Line_Line 1", 0},
+      {"R+jam R G R\n_\nB B Y B\nmission Jam", 0},
+      {"food1 G B Y\nR R G R\n_\nB B Y B\nmission StrawberryCake 1", 1},
+      {"food1 G B Y\nR R G R\n_\nB B Y B\nmission Parfait 1", 3},
   };
   Random random(1);
   for (const auto& [sketch, row] : kCases) {
     Play(sketch);
     EXPECT_EQ(ChooseMove(Policy::Greedy, random).value().cell.y, row) << sketch;
   }
+}
+
+TEST(GreedyGoals, EveryKindOfGoalIsPlayedFor) {
+  for (const EnumEntry& entry : EnumEntries<MissionKind>()) {
+    const auto kind = static_cast<MissionKind>(entry.value);
+    EXPECT_TRUE(kind == MissionKind::None || IsServed(kind)) << entry.name;
+  }
+}
+
+// A cascade that is cut off comes to rest with its matches standing. Both cells of a swap are
+// locked while their pieces change places, so two like pieces in the middle of such a run make no
+// match, while a piece at its end does.
+TEST_F(BotTest, ItForeseesWhichSwapsOfAStandingRunTheGameTakes) {
+  Play("R R G R Y\nB Y B G B\nspawn default columns=");
+  Cell(2, 0).m_item->m_Color = ColorType::RED;
+  const auto isForeseen = [](Vec2i from, Vec2i to) {
+    return std::ranges::any_of(ForecastLegalSwaps(), [&](const SwapForecast& swap) {
+      return swap.from == &Cell(from.x, from.y) && swap.to == &Cell(to.x, to.y);
+    });
+  };
+  const int& movesLeft = Match().m_CSD->limit_Move;
+  const int movesBefore = movesLeft;
+
+  EXPECT_FALSE(isForeseen({1, 0}, {2, 0}));
+  Swap({1, 0}, {2, 0});
+  EXPECT_EQ(movesLeft, movesBefore);
+
+  EXPECT_TRUE(isForeseen({0, 0}, {1, 0}));
+  Swap({0, 0}, {1, 0});
+  EXPECT_EQ(movesLeft, movesBefore - 1);
 }
 
 TEST_F(BotTest, EachKindOfUnsoundBoardIsFound) {

@@ -103,6 +103,25 @@ TEST_F(CommandLineTest, MovesUsesEachBoosterThroughItsButton) {
   }
 }
 
+// The file and the sketch are the random stage itself: each plays as it does, move for move.
+TEST_F(CommandLineTest, ARandomStageIsSavedAsAStageFileOrItsSketchAndPlaysTheSame) {
+  EXPECT_THAT(Playtest("save random:2 two.txt"),
+              ElementsAre(R"({"stage":"random:2","file":"two.txt"})"));
+  Playtest("save random:2 two.sketch");
+  const auto tally = [](const std::string& line) {
+    const size_t start = line.find(',');
+    return line.substr(start, line.find("\"seconds\"") - start);
+  };
+  const auto played = Playtest("bot random:2 --policy random");
+  ASSERT_EQ(played.size(), 1u);
+  for (const char* file : {"two.txt", "two.sketch"}) {
+    const auto replayed = Playtest(fmt::format("bot {} --policy random", file));
+    ASSERT_EQ(replayed.size(), 1u);
+    EXPECT_EQ(tally(replayed[0]), tally(played[0])) << file;
+  }
+  EXPECT_THAT(Playtest("save 1 one.sketch", 2), ElementsAre(HasSubstr("drawn from no sketch")));
+}
+
 TEST_F(CommandLineTest, WhatCannotBeDoneIsRefusedWithItsReason) {
   Write("broken.txt", R"({"limit_Move": "many"})");
   const std::pair<const char*, const char*> kRefusals[] = {

@@ -56,6 +56,26 @@ int Pairs(const SwapForecast& swap) {
   return swap.isCombination && IsPairOf(*swap.from->m_item, *swap.to->m_item, First, Second);
 }
 
+// A match that takes in a cell with jam spreads it over the rest of the match.
+int JamSpread(const SwapForecast& swap) {
+  const auto isHit = [&](const Board& cell) { return swap.hits[cell.Index()]; };
+  if (CountCells([&](const Board& cell) { return isHit(cell) && cell.IsJamBoard; }) == 0) return 0;
+  return CountCells([&](const Board& cell) {
+    return isHit(cell) && !cell.IsJamBoard && cell.IsJamPanelPossible();
+  });
+}
+
+// A food comes down a step when a cell that it falls into next is cleared.
+template <MissionKind Food>
+int FoodsLetDown(const SwapForecast& swap) {
+  return CountCells([&](const Board& cell) {
+    const Item* piece = swap.PieceOn(cell);
+    const auto isHit = [&](const Board* next) { return swap.hits[next->Index()]; };
+    return piece && piece->m_ItemType == FoodItemType(Food) &&
+           std::ranges::any_of(cell.DropReference(), isHit);
+  });
+}
+
 int CountLayerHits(const SwapForecast& swap, PanelType type) {
   return CountCells([&](const Board& cell) {
     const Panel* layer = cell.GetPanel(type);
@@ -86,6 +106,14 @@ constexpr PieceGoal kPieceGoals[] = {
     {Spiral, kObstacleWorth, Pieces<ItemType::Spiral>},
     {TimeBomb, kSpecialWorth, Pieces<ItemType::TimeBomb>},
     {Bear, kSpecialWorth, Pieces<ItemType::JellyBear>},
+    {Jam, kObstacleWorth, JamSpread},
+
+    {StrawberryCake, kObstacleWorth, FoodsLetDown<StrawberryCake>},
+    {ChocolatePiece, kObstacleWorth, FoodsLetDown<ChocolatePiece>},
+    {MintCake, kObstacleWorth, FoodsLetDown<MintCake>},
+    {Parfait, kObstacleWorth, FoodsLetDown<Parfait>},
+    {WhiteCake, kObstacleWorth, FoodsLetDown<WhiteCake>},
+    {Hamburger, kObstacleWorth, FoodsLetDown<Hamburger>},
 
     {Line, kSpecialWorth, Specials<ItemType::Line_X>},
     {Cross, kSpecialWorth, Specials<ItemType::Line_C>},
@@ -124,6 +152,10 @@ std::optional<PanelType> LayerOfGoal(MissionKind kind) {
     if (goal.kind == kind) return goal.layer;
   }
   return std::nullopt;
+}
+
+bool IsServed(MissionKind kind) {
+  return LayerOfGoal(kind) || std::ranges::count(kPieceGoals, kind, &PieceGoal::kind) > 0;
 }
 
 float WorthForGoal(const SwapForecast& swap, MissionKind kind, int needed) {

@@ -7,6 +7,7 @@
 #include "engine/base/log.h"
 #include "playtest/bot_command.h"
 #include "playtest/moves_command.h"
+#include "playtest/save_command.h"
 #include "playtest/shots_command.h"
 
 namespace {
@@ -20,7 +21,8 @@ void AddOptions(CLI::App& line, MovesCommand& moves) {
 void AddOptions(CLI::App& line, BotCommand& bot) {
   constexpr int kMostRuns = 1'000'000;
   constexpr int kMostJobs = 256;
-  line.add_option("stages", bot.stages, "A stage, or a range such as 1-300")->required();
+  line.add_option("stages", bot.stages, "A stage, or a range such as 1-300 or random:0-99")
+      ->required();
   line.add_option("--runs", bot.runs, "For each stage")->check(CLI::Range(1, kMostRuns));
   line.add_option("--jobs", bot.jobs, "Worker processes")->check(CLI::Range(1, kMostJobs));
   const auto setPolicy = [&bot](const std::string& name) {
@@ -28,6 +30,12 @@ void AddOptions(CLI::App& line, BotCommand& bot) {
   };
   line.add_option_function<std::string>("--policy", setPolicy, "Greedy unless given")
       ->check(CLI::IsMember({"greedy", "random"}));
+}
+
+void AddOptions(CLI::App& line, SaveCommand& save) {
+  line.add_option("stage", save.stage, "A number, a stage file, a .sketch file or random:17")
+      ->required();
+  line.add_option("file", save.path, "The plain stage file to write")->required();
 }
 
 void AddOptions(CLI::App& line, ShotsCommand& shots) {
@@ -76,5 +84,6 @@ int main(int argc, char** argv) {
   commands.Add<MovesCommand>("moves", "Play actions on a stage, and print the board after each");
   commands.Add<BotCommand>("bot", "Play stages to their end, and count the wins and the faults");
   commands.Add<ShotsCommand>("shots", "Draw every screen and window, or the boards of stages");
+  commands.Add<SaveCommand>("save", "Write a stage, such as a random one, as a plain stage file");
   return static_cast<int>(commands.Run(argc, argv));
 }

@@ -7,6 +7,7 @@
 #include "game/data/data_manager.h"
 #include "game/data/stage_text.h"
 #include "playtest/command.h"
+#include "playtest/random_stage.h"
 #include "sketch/sketch.h"
 #include "sketch/words.h"
 
@@ -22,29 +23,43 @@ NamedStage LoadNumber(Resources& content, int number) {
   return {*stage, number};
 }
 
+constexpr std::string_view kRandom = "random:";
+
+NamedStage LoadRandom(int seed) {
+  std::string sketch = RandomSketch(seed);
+  const std::string name = fmt::format("{}{}", kRandom, seed);
+  return {.record = SketchStage(sketch, name), .path = name, .sketch = std::move(sketch)};
+}
+
 NamedStage LoadFile(const std::string& path) {
   const auto text = ReadFile(path);
   if (!text) throw Refusal("there is no file " + path);
-  const auto parse = path.ends_with(".sketch") ? SketchStage : ParseStage;
-  return {.record = parse(*text, path), .path = path};
+  if (!path.ends_with(".sketch")) return {.record = ParseStage(*text, path), .path = path};
+  return {.record = SketchStage(*text, path), .path = path, .sketch = *text};
 }
 
 }  // namespace
 
 NamedStage LoadNamedStage(Resources& content, const std::string& argument) try {
+  if (argument.starts_with(kRandom)) {
+    const std::string_view seed = std::string_view(argument).substr(kRandom.size());
+    if (!IsNumber(seed)) throw Refusal("random: wants a seed, such as random:17");
+    return LoadRandom(ParseNumber(seed));
+  }
   return IsNumber(argument) ? LoadNumber(content, ParseNumber(argument)) : LoadFile(argument);
 } catch (const DataError& error) {
   throw Refusal(error.what());
 }
 
 std::vector<NamedStage> LoadNamedStages(Resources& content, const std::string& argument) try {
-  const Words ends = Split(argument, '-');
+  const bool isRandom = argument.starts_with(kRandom);
+  const Words ends = Split(std::string_view(argument).substr(isRandom ? kRandom.size() : 0), '-');
   if (ends.size() != 2 || !IsNumber(ends[0]) || !IsNumber(ends[1])) {
     return {LoadNamedStage(content, argument)};
   }
   std::vector<NamedStage> stages;
   for (int number = ParseNumber(ends[0]); number <= ParseNumber(ends[1]); ++number) {
-    stages.push_back(LoadNumber(content, number));
+    stages.push_back(isRandom ? LoadRandom(number) : LoadNumber(content, number));
   }
   if (stages.empty()) throw Refusal("the range " + argument + " runs backwards");
   return stages;

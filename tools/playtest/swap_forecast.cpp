@@ -14,11 +14,18 @@ ColorType ColorOn(const SwapForecast& swap, const Board* cell) {
   return piece && piece->Match && cell->IsPanelItemMatch() ? piece->m_Color : ColorType::None;
 }
 
+// Both cells are locked while their pieces change places, so neither joins a match of the other:
+// two like pieces in a run that stands are no move.
+ColorType ColorBeside(const SwapForecast& swap, const Board& cell, const Board* other) {
+  const Board* partner = &cell == swap.from ? swap.to : swap.from;
+  return other == partner ? ColorType::None : ColorOn(swap, other);
+}
+
 Boards RunThrough(const SwapForecast& swap, const Board& cell, SQR_DIR first, SQR_DIR second) {
   const ColorType color = ColorOn(swap, &cell);
   Boards others;
   for (const SQR_DIR side : {first, second}) {
-    for (Board* next = cell.Neighbor(side); ColorOn(swap, next) == color;
+    for (Board* next = cell.Neighbor(side); ColorBeside(swap, cell, next) == color;
          next = next->Neighbor(side)) {
       others.push_back(next);
     }
@@ -28,7 +35,7 @@ Boards RunThrough(const SwapForecast& swap, const Board& cell, SQR_DIR first, SQ
 
 Boards SquareWith(const SwapForecast& swap, const Board& cell) {
   const auto fits = [&](const Board* other) {
-    return ColorOn(swap, other) == ColorOn(swap, &cell);
+    return ColorBeside(swap, cell, other) == ColorOn(swap, &cell);
   };
   for (Board* upright : {cell.Bottom(), cell.Top()}) {
     for (const SQR_DIR side : {SQR_DIR::RIGHT, SQR_DIR::LEFT}) {

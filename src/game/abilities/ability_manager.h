@@ -36,6 +36,10 @@ class AbilityManager : public Component {
   // The cell that the piece still stands on; null once it has gone.
   static Board* CellOf(const Handle<Item>& piece);
 
+  // A walk crosses empty cells and holes without making them busy, so the board may look at rest
+  // while one is still on its way; it must not settle then.
+  static bool IsWalking() { return m_walksUnderway > 0; }
+
   // Every piece's picture jumps about for six frames, and is put back on the seventh.
   void Shake(float power);
   Routine Co_Shake(float power);
@@ -126,6 +130,7 @@ class AbilityManager : public Component {
   Routine Co_Line(Board* board, ColorType color, TwinLinePlay play, std::vector<SQR_DIR> dirs,
                   float delay);
   void PlayTwinLine(TwinLinePlay play, const Board& board, ColorType color, float size);
+  static inline int m_walksUnderway = 0;
 
   // The swapped pieces leap together, split apart, and meet again.
   void CombineEffect(Item* itemA, Item* itemB, float size);

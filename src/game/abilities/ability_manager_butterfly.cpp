@@ -90,7 +90,8 @@ void AppendFoodTargets(std::vector<Board*>& list) {
     if (!cell->m_item || !IsFood(cell->m_item->m_ItemType)) continue;
     if (!AbilityManager::IsMissionTargetBoard(*cell)) continue;
     for (Board* next : cell->DropReference()) {
-      if (!next->IsNowBoardBrust() || next->IsMatchBrust) continue;
+      // A cell whose piece is bursting would lose the claim when the piece goes.
+      if (!IsFree(*next) || !next->IsNowBoardBrust() || next->IsMatchBrust) continue;
       if (Board* corner = next->IsCakeBoard ? CakeCornerOf(*next) : nullptr) {
         AbilityManager::GetRemainCakeBoard(*corner, list);
       } else {
@@ -290,6 +291,15 @@ constexpr float kSplitDistance = 0.8f;
 constexpr float kSplitTime = 0.4f;
 constexpr float kMergeTime = 0.3f;
 
+// The swapped pieces show their effect before they go. The cell that took the pair is bursting
+// already; the other is claimed meanwhile, so that its piece cannot fall away. Null when both are.
+Board* ClaimPartnerCell(Board& a, Board& b) {
+  Board* partner = a.IsItemBrusting ? &b : &a;
+  if (partner->IsItemBrusting) return nullptr;
+  AbilityManager::Claim(*partner);
+  return partner;
+}
+
 }  // namespace
 
 // The butterfly takes the partner's ability along.
@@ -307,11 +317,13 @@ Routine AbilityManager::Co_Ability_FlyCombine(ItemType partner, Action complete)
   const ColorType partnerColor = (isPartnerA ? a : b)->m_Color;
   const ColorType flyColor = (isPartnerA ? b : a)->m_Color;
 
+  Board* claimed = ClaimPartnerCell(partnerCell, flyCell);
   StartCombineEffect(a, b, kSplitSize, kSplitDistance, 0);
   co_await Seconds(kSplitTime);
   if (a && b) EndCombineEffect(a, b, kSplitSize);
   co_await Seconds(kMergeTime);
 
+  if (claimed) Release(*claimed);
   if (partner != ItemType::Bomb) partnerCell.CombineBrust(ItemType::None);
   flyCell.CombineBrust(ItemType::None);
   complete();
@@ -331,11 +343,13 @@ Routine AbilityManager::Co_Ability_ButterflyButterfly(Action complete) {
   const ColorType colorA = a->m_Color;
   const ColorType colorB = b->m_Color;
 
+  Board* claimed = ClaimPartnerCell(cellA, cellB);
   StartCombineEffect(a, b, kSplitSize, kSplitDistance, 0);
   co_await Seconds(kSplitTime);
   if (a && b) EndCombineEffect(a, b, kSplitSize);
   co_await Seconds(kMergeTime);
 
+  if (claimed) Release(*claimed);
   cellA.CombineBrust(ItemType::None);
   cellB.CombineBrust(ItemType::None);
   complete();

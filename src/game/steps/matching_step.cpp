@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/abilities/ability_manager.h"
 #include "game/board/board.h"
 #include "game/core/sound_manager.h"
 #include "game/match/match_manager.h"
@@ -104,7 +105,9 @@ void MatchingStep::Step_Process() {
     MatchMgr.ComboPlus(/*sound=*/true);
     MissionMgr.SequenceInit();
   }
-  if (std::ranges::all_of(cells, &Board::IsAtRest)) Settle();
+  if (std::ranges::all_of(cells, &Board::IsAtRest) && !AbilityManager::IsWalking()) {
+    Settle();
+  }
 }
 
 // With one or two colours every refill matches again. Such a cascade is cut off in the end, and

@@ -86,6 +86,31 @@ TEST_P(ButterflyTargetTest, ChoosesByTheOpenMissionsFirst) {
 INSTANTIATE_TEST_SUITE_P(, ButterflyTargetTest, testing::ValuesIn(kTargetCases),
                          [](const auto& test) { return test.param.name; });
 
+// The piece's burst would end the claim when it goes, and the board would come to rest while the
+// butterfly is still on its way.
+TEST_F(AbilityWatchTest, AFoodGoalLeavesACellWhosePieceIsBursting) {
+  Play("Bfly food3 R\nO O+ice3 P\nspawn default columns=\nmission MintCake 2");
+  Cell(1, 1).IsItemBrusting = true;
+  Cell(0, 0).IsItemBrusting = true;
+  Abilities().Ability_Butterfly(Cell(0, 0), ColorType::BLUE, ItemType::None, ColorType::None);
+  EXPECT_THAT(Claimed(), testing::Not(testing::Contains(Cell(1, 1).Index())));
+}
+
+// The pair shows its effect before either piece goes, and neither may fall away meanwhile, or the
+// burst would take whatever came into its cell and the piece would stand on, out of place.
+TEST_F(AbilityWatchTest, APairWithAButterflyKeepsBothPiecesInPlaceUntilTheyGo) {
+  for (const char* partner : {"R|", "Rfly"}) {
+    SCOPED_TRACE(partner);
+    Play(fmt::format("Gfly {}\nY B\nB Y\nspawn default columns=\nmission Donut 5", partner));
+    DragCell({0, 0}, {1, 0});
+    StepUntil([] { return !Match().isSwitching; });
+    for (const int x : {0, 1}) Cell(x, 1).ItemDestroy();
+    StepSeconds(0.5f);
+    EXPECT_EQ(Cell(0, 1).m_item, nullptr);
+    EXPECT_EQ(Cell(1, 1).m_item, nullptr);
+  }
+}
+
 struct FlightCase {
   int cells;
   float seconds;

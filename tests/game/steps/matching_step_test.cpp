@@ -81,4 +81,20 @@ TEST_F(MatchingStepTest, ACascadeOfOneColourComesToRest) {
   EXPECT_GT(Match().GameScore, score);
 }
 
+// A line's walk makes no blocked or empty cell busy. Were the board to settle while the walk is
+// still on its way, what it reaches later would burst while the obstacles take their turn, or the
+// player moves.
+TEST_F(MatchingStepTest, TheBoardDoesNotSettleWhileALineStillWalksOverBlocks) {
+  constexpr int kMostFrames = 600;
+  Play("R| R G R\nblock\nblock\nblock\nblock\nblock\nblock\nblock\nY\nspawn default columns=");
+  DragCell({2, 0}, {3, 0});
+  StepUntil([] { return Match().m_StepType == StepType::Matching; });
+  const Board& last = Cell(0, 8);
+  for (int frame = 0; frame < kMostFrames && !last.IsItemBrusting; ++frame) {
+    ASSERT_EQ(Match().m_StepType, StepType::Matching) << "frame " << frame;
+    Step();
+  }
+  EXPECT_TRUE(last.IsItemBrusting);
+}
+
 }  // namespace

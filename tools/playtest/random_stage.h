@@ -1,0 +1,15 @@
+// Random stages that the game accepts, for playing the rules into corners that no designed stage
+// reaches: every kind of piece and layer, creators and spawn points, cakes, jewel trees and steles
+// placed whole, warps in pairs, belts as lines and loops, holes, drop directions of every sort, and
+// missions that fit what the board holds. The same seed always gives the same stage.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// The kinds that are still being finished (ice cream and its source, the bottle cage, the key, the
+// jelly bear and its den, the jelly monster) join the boards once this is on.
+constexpr bool kRandomStagesWithKindsInProgress = false;
+
+// A sketch (sketch.h) that passes the stage check.
+std::string RandomSketch(uint64_t seed);
