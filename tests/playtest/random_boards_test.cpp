@@ -44,25 +44,12 @@ TEST_F(RandomBoardsTest, TheRandomBotIsNeverStuck) {
 TEST_F(RandomBoardsTest, TheBoardsHoldEveryKindOfPieceAndLayer) {
   constexpr int kBoards = 200;
   constexpr std::array kNoPieces = {ItemType::None, ItemType::CondItem_Last};
-  constexpr std::array kPiecesInProgress = {ItemType::JellyBear, ItemType::JellyMon, ItemType::Key};
-  constexpr std::array kLayersInProgress = {
-      PanelType::Bottle_Cage,         PanelType::IceCream_Block, PanelType::IceCream_Creator,
-      PanelType::JellyBearStart,      PanelType::Creator_Key,    PanelType::Creator_Key_Food,
-      PanelType::Creator_Key_TimeBomb};
   std::set<std::string> missing;
   for (const EnumEntry& entry : EnumEntries<ItemType>()) {
     const auto type = static_cast<ItemType>(entry.value);
-    const bool isInProgress = std::ranges::count(kPiecesInProgress, type) > 0;
-    if (std::ranges::count(kNoPieces, type) == 0 &&
-        (kRandomStagesWithKindsInProgress || !isInProgress)) {
-      missing.insert(std::string(entry.name));
-    }
+    if (std::ranges::count(kNoPieces, type) == 0) missing.insert(std::string(entry.name));
   }
-  for (const EnumEntry& entry : EnumEntries<PanelType>()) {
-    const bool isInProgress =
-        std::ranges::count(kLayersInProgress, static_cast<PanelType>(entry.value)) > 0;
-    if (kRandomStagesWithKindsInProgress || !isInProgress) missing.insert(std::string(entry.name));
-  }
+  for (const EnumEntry& entry : EnumEntries<PanelType>()) missing.insert(std::string(entry.name));
 
   bool hasOwnDrops = false;
   for (int board = 0; board < kBoards; ++board) {

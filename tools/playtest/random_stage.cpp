@@ -18,25 +18,17 @@ constexpr int kMostTries = 40;
 
 using Texts = std::vector<std::string>;
 
-Texts WithKindsInProgress(Texts texts, const Texts& inProgress) {
-  if (kRandomStagesWithKindsInProgress)
-    texts.insert(texts.end(), inProgress.begin(), inProgress.end());
-  return texts;
-}
-
-const Texts kSpecialPieces =
-    WithKindsInProgress({".-", ".|", ".x", ".*", ".fly", "rainbow", "ghost", "donut", "spiral",
-                         "time", "mystery", "chameleon", "bonusx", "bonus*"},
-                        {"bear", "monster", "key"});
+const Texts kSpecialPieces = {".-",     ".|",     ".x",     ".*",      ".fly",    "rainbow",
+                              "ghost",  "donut",  "spiral", "time",    "mystery", "chameleon",
+                              "bonusx", "bonus*", "bear",   "monster", "key"};
 // Those with hit points take a number from 1 to the last.
 const Texts kFloors = {"wafer", "jam", "magic"};
-const Texts kCages = WithKindsInProgress({"ice", "lolly"}, {"bottle"});
-const Texts kBlocks = WithKindsInProgress({"bread", "block", "tree", "cracker", "ring", "^", "~"},
-                                          {"cream", "creamer", "den"});
-const Texts kCreators = WithKindsInProgress({"makeS", "makeT", "makeST"}, {"makeK", "makeKT"});
-const Texts kFoodCreators = WithKindsInProgress({"makeF", "makeFS", "makeFT"}, {"makeKF"});
-const Texts kSpawningKinds =
-    WithKindsInProgress({"Spiral", "Donut", "TimeBomb", "Mystery", "Chameleon"}, {"Key", "Bear"});
+const Texts kCages = {"ice", "lolly", "bottle"};
+const Texts kBlocks = {"bread", "block", "tree",  "cracker", "ring",
+                       "^",     "~",     "cream", "creamer", "den"};
+const Texts kCreators = {"makeS", "makeT", "makeST", "makeK", "makeKT"};
+const Texts kFoodCreators = {"makeF", "makeFS", "makeFT", "makeKF"};
+const Texts kSpawningKinds = {"Spiral", "Donut", "TimeBomb", "Mystery", "Chameleon", "Key", "Bear"};
 const Texts kSpecialGoals = {"Line",         "Cross",          "Bomb",         "Rainbow",
                              "Line_Line",    "Cross_Line",     "Cross_Cross",  "Bomb_Line",
                              "Bomb_Cross",   "Bomb_Bomb",      "Rainbow_Line", "Rainbow_Cross",
@@ -125,6 +117,7 @@ class SketchBuilder {
     if (word == "cracker" || word == "ring") return word + ColorLetter();
     const int most = MostHitPoints(word);
     if (GoalOfLayer(word).size()) m_goals.push_back(fmt::format("mission {}", GoalOfLayer(word)));
+    m_hasBears |= word == "den";
     return most > 0 ? word + std::to_string(Range(1, most)) : word;
   }
 
@@ -133,6 +126,7 @@ class SketchBuilder {
     if (!Chance(30)) return ".";
     const std::string& piece = Pick(kSpecialPieces);
     if (piece == "time") m_goals.emplace_back("mission TimeBomb");
+    m_hasBears |= piece == "bear";
     if (piece == "donut" || piece == "spiral") m_spawnedGoals.push_back(piece);
     return piece;
   }
@@ -316,6 +310,8 @@ class SketchBuilder {
       m_goals.push_back(fmt::format("mission {} {}", name, Range(5, 40)));
     }
     m_goals.push_back(fmt::format("mission {} {}", Pick(kSpecialGoals), Range(1, 4)));
+    // Bears last only on a stage that wants them.
+    if (m_hasBears) m_goals.push_back(fmt::format("mission Bear {}", Range(1, 6)));
     for (const std::string& piece : m_spawnedGoals) {
       m_goals.push_back(
           fmt::format("mission {} {}", piece == "donut" ? "Donut" : "Spiral", Range(1, 8)));
@@ -344,8 +340,10 @@ class SketchBuilder {
     }
     for (const std::string& kind : kSpawningKinds) {
       if (!Chance(25)) continue;
-      m_settings.push_back(fmt::format("spawn {} min={} max={} every={} count={}", kind,
-                                       Range(0, 2), Range(1, 6), Range(1, 4), Range(1, 2)));
+      // Bears have no least number.
+      const std::string least = kind == "Bear" ? "" : fmt::format(" min={}", Range(0, 2));
+      m_settings.push_back(fmt::format("spawn {}{} max={} every={} count={}", kind, least,
+                                       Range(1, 6), Range(1, 4), Range(1, 2)));
     }
     m_settings.push_back(fmt::format("TimeBomb_FirstCount {}", Range(3, 15)));
     m_settings.push_back(fmt::format("S_Tree_SettingType {}", Pick(kTreeSettings)));
@@ -384,6 +382,7 @@ class SketchBuilder {
   bool m_isFallingDown = true;
   std::vector<int> m_foods;
   Texts m_goals, m_spawnedGoals, m_settings, m_drops;
+  bool m_hasBears = false;
 };
 
 }  // namespace

@@ -7,9 +7,5 @@
 #include <cstdint>
 #include <string>
 
-// The kinds that are still being finished (ice cream and its source, the bottle cage, the key, the
-// jelly bear and its den, the jelly monster) join the boards once this is on.
-constexpr bool kRandomStagesWithKindsInProgress = false;
-
 // A sketch (sketch.h) that passes the stage check.
 std::string RandomSketch(uint64_t seed);
