@@ -51,6 +51,9 @@ class HeadlessGame {
   void UseBooster(CashItem booster, Vec2i cell);
   // Unlocks every booster and gives the player so many of each, for the stages started next.
   void GiveBoosters(int count);
+  // Plays the running tutorial through by the pointer, page by page: its swap, or else its Next
+  // button. Throws when a page's swap is not taken.
+  void FollowTutorial();
   // All that the last action set off is over: the stage is shuffling, cleared or failed, or waits
   // for a move with nothing left running.
   static bool IsStageAtRest();
