@@ -309,7 +309,7 @@ void TutorialManager::ShowButtons(const TutorialInfo& page) {
   const bool isLast = CurrentInfoIndex == std::ssize(List_CurrentInfo);
   const bool noSkip = page.m_DisableSkipBtn;
   const bool noNext = page.m_DisableNextBtn;
-  const bool hasNoButtons = (hasTouch || noSkip) && noNext && (isLast || noSkip);
+  const bool hasNoButtons = noNext && (isLast ? hasTouch : noSkip);
   Btn_Next->SetActive(false);
   Btn_Skip->SetActive(false);
   if (hasNoButtons) {
