@@ -106,10 +106,10 @@ void HeadlessGame::GiveBoosters(int count) {
   }
 }
 
-void HeadlessGame::FollowTutorial() {
+void HeadlessGame::FollowTutorial(int pages) {
   const TutorialManager& tutorial = *TutorialManager::Instance;
   const auto isPageUp = [&] { return !tutorial.isTutorial || tutorial.isDirty; };
-  for (StepUntil(isPageUp); tutorial.isTutorial; StepUntil(isPageUp)) {
+  for (StepUntil(isPageUp); tutorial.isTutorial && pages > 0; StepUntil(isPageUp), --pages) {
     StepUntil([&] { return IsStageAtRest(); });
     const int shown = tutorial.CurrentInfoIndex;
     const auto touches = tutorial.CurrentInfo->TouchCells();

@@ -1,6 +1,6 @@
-#include <fmt/format.h>
-
 #include <algorithm>
+
+#include <fmt/format.h>
 
 #include "engine/text/text.h"
 #include "engine/ui/image.h"
@@ -64,7 +64,9 @@ class TutorialTest : public StageTest {
     const auto describe = [&](SceneObject& button, const char* name) {
       if (!button.IsActiveSelf()) return;
       const std::string label = button.Find("Label")->GetComponent<Text>()->GetText();
-      const std::string number = label == LocalText(91) ? " 91" : label == LocalText(93) ? " 93" : "";
+      const std::string number = label == LocalText(91)   ? " 91"
+                                 : label == LocalText(93) ? " 93"
+                                                          : "";
       shown += fmt::format("{}{} {}{}", shown.empty() ? "" : ", ", name,
                            static_cast<int>(button.LocalPosition().x), number);
     };
@@ -157,7 +159,8 @@ TEST_F(TutorialTest, SkipTheBackKeyAndLeavingTheStageEndTheWholeTutorial) {
     Way way;
     bool isAtOnce;
   };
-  for (const Case test : {Case{Way::Skip, true}, {Way::BackKey, true}, {Way::LeavingTheStage, false}}) {
+  for (const Case test :
+       {Case{Way::Skip, true}, {Way::BackKey, true}, {Way::LeavingTheStage, false}}) {
     SCOPED_TRACE(static_cast<int>(test.way));
     Quit();
     Play(kBoard);
