@@ -75,6 +75,7 @@
 #include "game/ui/map/stage_item_manager.h"
 #include "game/ui/map/ui_world_map.h"
 #include "game/ui/map/world_map_ui.h"
+#include "game/ui/tutorial/tutorial_info.h"
 #include "game/ui/tutorial/tutorial_manager.h"
 #include "game/ui/ui_main.h"
 #include "game/ui/widgets/ads_medium_hight_controller.h"
@@ -140,7 +141,7 @@ void AddGameComponents(ComponentTypes& types) {
   types.Add<MissionWindow, RewardBox>();
   types.Add<AdCardView, AdManager, ConsentFormView>();
   types.Add<FirebaseManager, GPGS_Manager, GCIC_Manager>();
-  types.Add<Loading, TutorialManager, UI_Main>();
+  types.Add<Loading, TutorialInfo, TutorialManager, UI_Main>();
   types.Add<ComboText, GoalItem, MissionItem, UIBlock, UI_ThreeMatch>();
   types.Add<MapRoadside, MenuManager, StageItem, StageItemLine, StageItemManager>();
   types.Add<UI_WorldMap, WorldMapUI>();

@@ -28,10 +28,11 @@ class PlayerRoadTest : public GameTest {
     finger->Tap(*Windows().GetWindow(id)->Object().Find(path));
   }
 
-  // The mission window is closed by a tap, and play begins.
+  // The mission window is closed by a tap, play begins, and the stage's tutorial is followed.
   void BeginPlay() {
     TapWhenOpen(mission_window, "Panel");
     StepUntil([] { return Match().m_MatchState == MatchState::Playing; });
+    FollowTutorial();
   }
 
   // The bot plays through the pointer; the result window follows the bonus show.

@@ -13,6 +13,8 @@
 #include "game/items/jelly_mon.h"
 #include "game/match/match_manager.h"
 #include "game/ui/hud/ui_three_match.h"
+#include "game/ui/tutorial/tutorial_info.h"
+#include "game/ui/tutorial/tutorial_manager.h"
 #include "game/ui/windows/window_manager.h"
 
 HeadlessGame::HeadlessGame(Resources& content) : m_content(content) {
@@ -101,6 +103,22 @@ void HeadlessGame::GiveBoosters(int count) {
        ++booster) {
     wallet.SetItemCover(booster, false);
     PlayerAssetManager::Instance().UpdateItem(booster, count);
+  }
+}
+
+void HeadlessGame::FollowTutorial(int pages) {
+  const TutorialManager& tutorial = *TutorialManager::Instance;
+  const auto isPageUp = [&] { return !tutorial.isTutorial || tutorial.isDirty; };
+  for (StepUntil(isPageUp); tutorial.isTutorial && pages > 0; StepUntil(isPageUp), --pages) {
+    StepUntil([&] { return IsStageAtRest(); });
+    const int shown = tutorial.CurrentInfoIndex;
+    const auto touches = tutorial.CurrentInfo->TouchCells();
+    if (touches.size() >= 2) {
+      DragCell(touches[0]->Cell(), touches[1]->Cell());
+    } else {
+      finger->Tap(*tutorial.Btn_Next);
+    }
+    StepUntil([&] { return !tutorial.isTutorial || tutorial.CurrentInfoIndex != shown; });
   }
 }
 

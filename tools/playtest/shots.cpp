@@ -29,6 +29,7 @@
 #include "game/ui/loading.h"
 #include "game/ui/map/menu_manager.h"
 #include "game/ui/map/stage_item_manager.h"
+#include "game/ui/tutorial/tutorial_manager.h"
 #include "game/ui/windows/ad_reward_window.h"
 #include "game/ui/windows/game_continue_window.h"
 #include "game/ui/windows/game_info_window.h"
@@ -164,9 +165,23 @@ void Goals(HeadlessGame& game) {
   StageStart(game);
 }
 
+// The stage's tutorial is skipped.
 void InPlay(HeadlessGame& game) {
   StageStart(game);
   game.StepUntil([] { return !Windows().IsActive(WindowIds::mission_window); });
+  if (TutorialManager::Instance->isTutorial) TutorialManager::Instance->OnClick_Skip();
+}
+
+// Stage `stage`'s tutorial, followed as far as its page `page`.
+Arrangement TutorialPage(int stage, int page) {
+  return [=](HeadlessGame& game) {
+    Map(game);
+    GameManager::Instance->SetGameState(GAMESTATE::ThreeMatch);
+    GameManager::Instance->GameStart(stage);
+    game.StepUntil([] { return TutorialManager::Instance->isDirty; });
+    game.FollowTutorial(page);
+    game.StepUntil([] { return TutorialManager::Instance->isDirty; });
+  };
 }
 
 // A later stage's third fail, when a time bomb ran out, costs coins; on a stage up to 20 every
@@ -805,6 +820,12 @@ std::vector<Shot> ScreensAndWindows() {
       {"shop_sale", shop_window, ShopSale},
       {"buy_bombs", item_buy_window, BuyBombs},
       Over(Map, "daily_gift", daily_reward_window),
+      {"tutorial_swap", none, TutorialPage(1, 0), 0.6f},
+      {"tutorial_goals", none, TutorialPage(1, 1), 0.6f},
+      {"tutorial_moves", none, TutorialPage(1, 2), 0.6f},
+      {"tutorial_striped", none, TutorialPage(2, 1), 0.6f},
+      {"tutorial_rainbow", none, TutorialPage(5, 1), 0.6f},
+      {"tutorial_hammer", none, TutorialPage(3, 2), 0.6f},
       {"stage_reward_box", none,
        InPlayWith([](UI_ThreeMatch&) { RewardBox::Instance->PlayRewardBox(false); }), 9},
   };

@@ -65,6 +65,7 @@ TEST_F(AnalyticsTest, AFirstLaunchAndClearSendTheirEventsInOrder) {
               ElementsAre(AnalyticsParameter{"date", std::string("25-06-16")}));
 
   StepSeconds(4);  // The mission window closes by itself.
+  FollowTutorial();
   Bot bot(*this, Policy::Greedy);
   ASSERT_EQ(bot.PlayToEnd(), RunEnd::Win);
   StepUntil([] { return WindowManager::Instance->IsActive(WindowIds::game_result_window); });

@@ -24,6 +24,13 @@ void ScoreTextSettting::Describe(Fields& field) {
   field("effectColor", effectColor);
 }
 
+void TutorialTarget::Describe(Fields& field) {
+  field("Stage", Stage);
+  field("Page", Page);
+  field("Index", Index);
+  field("Obj", Obj);
+}
+
 void UI_ThreeMatch::Describe(Fields& field) {
   field("m_threeMatchObject", m_threeMatchObject);
   field("m_MatchPause", m_MatchPause);
@@ -71,6 +78,7 @@ void UI_ThreeMatch::Describe(Fields& field) {
   field("PF_Cash_Bomb", PF_Cash_Bomb);
   field("PF_Cash_Thunder", PF_Cash_Thunder);
   field("m_adBtn", m_adBtn);
+  field("List_Tutorial_Target", List_Tutorial_Target);
 
   // One for every colour and one for the rest.
   constexpr size_t kScoreColours = 7;

@@ -37,6 +37,16 @@ struct ScoreTextSettting {
   void Describe(Fields& field);
 };
 
+// A display object that a tutorial page points at, picked by the page and an index.
+struct TutorialTarget {
+  int Stage = 0;
+  int Page = 0;
+  int Index = 0;
+  Handle<SceneObject> Obj;
+
+  void Describe(Fields& field);
+};
+
 class UI_ThreeMatch : public UI_Base {
  public:
   static inline Handle<UI_ThreeMatch> Instance;
@@ -159,6 +169,8 @@ class UI_ThreeMatch : public UI_Base {
   Handle<Button> m_adBtn;
   std::vector<RoutineHandle> m_cashScenes;
   RoutineHandle m_banner;
+
+  std::vector<TutorialTarget> List_Tutorial_Target;
 
   // The goal slots, in display order.
   std::vector<Handle<GoalItem>> m_listGoalItem;

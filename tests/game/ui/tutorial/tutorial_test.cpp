@@ -1,0 +1,221 @@
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "engine/text/text.h"
+#include "engine/ui/image.h"
+#include "game/core/game_manager.h"
+#include "game/data/game_data.h"
+#include "game/data/local_text.h"
+#include "game/ui/hud/ui_three_match.h"
+#include "game/ui/tutorial/tutorial_info.h"
+#include "game/ui/tutorial/tutorial_manager.h"
+#include "game/ui/windows/window_manager.h"
+#include "support/stage_test.h"
+
+namespace {
+
+// Blue at (2, 0) onto red at (3, 0) makes a row of reds, and so does the way back; the blue at
+// (1, 1) and the green below it would make a row of greens.
+const std::string kBoard = R"(R R B R
+                              G B G G
+                              Y G B Y
+                              mission Red 30)";
+
+// Pages of a stage that the content does not teach, made here.
+constexpr int kTestStage = 90;
+
+class TutorialTest : public StageTest {
+ protected:
+  static TutorialManager& Tutorial() { return *TutorialManager::Instance; }
+  static GameData& Save() { return *GameManager::Instance->m_GameData; }
+
+  TutorialInfo& AddPage(int stage = kTestStage) {
+    SceneObject& object = Tutorial().Object().AddChild("TestPage");
+    TutorialInfo& page = object.AddComponent<TutorialInfo>();
+    page.m_Stage = stage;
+    page.m_Page = static_cast<int>(std::ranges::count_if(
+        Tutorial().List_TutoInfo, [&](const auto& other) { return other->m_Stage == stage; }));
+    Tutorial().List_TutoInfo.emplace_back(&page);
+    return page;
+  }
+  static void AskForSwap(TutorialInfo& page, Vec2i from, Vec2i to) {
+    for (const Vec2i& cell : {from, to}) {
+      BoardInfo& info = page.List_MaskBoard.emplace_back();
+      info.touch = true;
+      info.coordinate = Vec2(cell);
+    }
+  }
+
+  // The stage as the map starts it, with its tutorial, up to the start of play.
+  void StartRealStage(int stage) {
+    if (!engine) Launch();
+    Match().m_DataSet = 0;
+    GameManager::Instance->GameStart(stage);
+    StepUntil([stage] {
+      return Match().m_StageIndex == stage && Match().m_MatchState == MatchState::Playing;
+    });
+  }
+
+  // What the page offers: each button shown with its x and its text's number, and whether only
+  // the lighter background is up.
+  static std::string Buttons() {
+    std::string shown;
+    const auto describe = [&](SceneObject& button, const char* name) {
+      if (!button.IsActiveSelf()) return;
+      const std::string label = button.Find("Label")->GetComponent<Text>()->GetText();
+      const std::string number = label == LocalText(91)   ? " 91"
+                                 : label == LocalText(93) ? " 93"
+                                                          : "";
+      shown += fmt::format("{}{} {}{}", shown.empty() ? "" : ", ", name,
+                           static_cast<int>(button.LocalPosition().x), number);
+    };
+    describe(*Tutorial().Btn_Next, "next");
+    describe(*Tutorial().Btn_Skip, "skip");
+    if (Tutorial().Bg_Small->IsActiveSelf() && !Tutorial().Bg->IsActiveSelf()) {
+      shown += shown.empty() ? "small" : ", small";
+    }
+    return shown;
+  }
+};
+
+TEST_F(TutorialTest, EachPageOffersTheButtonsThatItsKindAllows) {
+  struct Case {
+    bool isLast;
+    bool hasSwap;
+    bool noSkip;
+    bool noNext;
+    const char* buttons;
+  };
+  const Case cases[] = {
+      {true, true, false, true, "small"},
+      {true, true, true, true, "small"},
+      {true, true, false, false, "next 0 93"},
+      {true, true, true, false, "next 0 93"},
+      {true, false, true, true, "next 0 93"},
+      {false, false, false, true, "next 120 91, skip -120"},
+      {false, false, true, false, "next 0 91"},
+      {false, false, true, true, "small"},
+      {false, true, false, true, "skip 0"},
+      {false, true, true, false, "next 0 91"},
+      {false, true, true, true, "small"},
+  };
+  Play(kBoard);
+  int stage = kTestStage;
+  for (const Case& test : cases) {
+    SCOPED_TRACE(fmt::format("last {} swap {} no skip {} no next {}", test.isLast, test.hasSwap,
+                             test.noSkip, test.noNext));
+    ++stage;
+    TutorialInfo& page = AddPage(stage);
+    page.m_DisableSkipBtn = test.noSkip;
+    page.m_DisableNextBtn = test.noNext;
+    if (test.hasSwap) AskForSwap(page, {2, 0}, {3, 0});
+    if (!test.isLast) AddPage(stage);
+    ASSERT_TRUE(Tutorial().Tutorial_Start(stage, 0, 10));
+    EXPECT_EQ(Buttons(), test.buttons);
+    EXPECT_EQ(Tutorial().Finger->Object().IsActiveSelf(), test.hasSwap);
+    Tutorial().OnClick_Skip();
+    EXPECT_FALSE(Tutorial().Root->IsActiveSelf());
+  }
+}
+
+TEST_F(TutorialTest, APageTakesOnlyItsOwnSwapAndThenSeedsTheColoursThatComeIn) {
+  Play(kBoard);
+  TutorialInfo& swap = AddPage();
+  AskForSwap(swap, {2, 0}, {3, 0});
+  swap.List_Seed = {ColorType::PURPLE, ColorType::ORANGE, ColorType::PURPLE};
+  AddPage().m_TextTableIndex = 3551;
+  ASSERT_TRUE(Tutorial().Tutorial_Start(kTestStage, 0, 10));
+  // The focus of the page's cells is shown, and the swap's way back counts for nothing.
+  const int moves = Match().m_CSD->limit_Move;
+  for (const auto& [from, to] : {std::pair{Vec2i{3, 0}, Vec2i{2, 0}}, {Vec2i{1, 2}, Vec2i{1, 1}}}) {
+    Swap(from, to);
+    EXPECT_TRUE(Shows(R"(R R B R
+                         G B G G
+                         Y G B Y)"));
+    EXPECT_EQ(Match().m_CSD->limit_Move, moves);
+    EXPECT_EQ(Tutorial().CurrentInfoIndex, 1);
+  }
+
+  DragCell({2, 0}, {3, 0});
+  StepSeconds(0.4f);
+  EXPECT_FALSE(Tutorial().isDirty) << "the page goes while the board settles";
+  EXPECT_TRUE(Tutorial().isTutorial);
+  Settle();
+  EXPECT_EQ(Match().m_CSD->limit_Move, moves - 1);
+  EXPECT_EQ(Tutorial().CurrentInfoIndex, 2);
+  EXPECT_TRUE(Tutorial().TalkBox->IsActiveSelf());
+  EXPECT_EQ(Tutorial().TalkBox->Find("Text")->GetComponent<Text>()->GetText(), LocalText(3551));
+  std::string cameIn;
+  for (int x = 0; x < 3; ++x) cameIn += TokenAt(x, 0);
+  std::ranges::sort(cameIn);
+  EXPECT_EQ(cameIn, "OPP");
+  EXPECT_TRUE(Shows(". . . B"));
+}
+
+TEST_F(TutorialTest, SkipTheBackKeyAndLeavingTheStageEndTheWholeTutorial) {
+  enum class Way { Skip, BackKey, LeavingTheStage };
+  struct Case {
+    Way way;
+    bool isAtOnce;
+  };
+  for (const Case test :
+       {Case{Way::Skip, true}, {Way::BackKey, true}, {Way::LeavingTheStage, false}}) {
+    SCOPED_TRACE(static_cast<int>(test.way));
+    Quit();
+    Play(kBoard);
+    AddPage();
+    AddPage();
+    ASSERT_TRUE(Tutorial().Tutorial_Start(kTestStage, 0, 10));
+    StepSeconds(0.5f);
+    switch (test.way) {
+      case Way::Skip: finger->Tap(*Tutorial().Btn_Skip); break;
+      case Way::BackKey: PressBack(); break;
+      case Way::LeavingTheStage: GameManager::Instance->GameEnd(); break;
+    }
+    EXPECT_EQ(!Tutorial().isTutorial, test.isAtOnce);
+    StepSeconds(2);
+    EXPECT_FALSE(Tutorial().isTutorial);
+    EXPECT_FALSE(Tutorial().Root->IsActiveSelf());
+    EXPECT_FALSE(WindowManager::Instance->IsActive(WindowIds::pause_window));
+  }
+}
+
+// The swaps use only the colours that the stage files fix, and the rainbow that the one before
+// made.
+TEST_F(TutorialTest, TheFirstStagesSwapsWorkOnEveryBoardThatTheyDeal) {
+  constexpr uint64_t kSeeds = 12;
+  for (int stage = 1; stage <= 5; ++stage) {
+    for (uint64_t run = 0; run < kSeeds; ++run) {
+      SCOPED_TRACE(fmt::format("stage {} run {}", stage, run));
+      Quit();
+      seed = 1000 * run + stage;
+      StartRealStage(stage);
+      ASSERT_TRUE(Tutorial().isTutorial);
+      const auto& pages = Tutorial().List_CurrentInfo;
+      const auto swaps = std::ranges::count_if(
+          pages, [](const auto& page) { return page->TouchCells().size() >= 2; });
+      EXPECT_GE(swaps, 1);
+      const int moves = Match().m_CSD->limit_Move;
+      ASSERT_NO_THROW(FollowTutorial());
+      EXPECT_EQ(moves - Match().m_CSD->limit_Move, swaps);
+    }
+  }
+}
+
+TEST_F(TutorialTest, ABoosterUnlocksForGoodAtItsStageEvenWithoutPages) {
+  Play(kBoard);
+  const int hammer = static_cast<int>(CashItem::Hammer);
+  Tutorial().TutorialItemUnlockStage[hammer] = kTestStage;
+  ASSERT_TRUE(Save().gameAsset.CashItemCover[hammer]);
+  EXPECT_FALSE(Tutorial().Tutorial_Start(kTestStage, 0, 10));
+  EXPECT_FALSE(UI_ThreeMatch::Instance->m_cashItemCovers[hammer]->IsActiveSelf());
+  EXPECT_TRUE(UI_ThreeMatch::Instance->m_cashItemCovers[hammer + 1]->IsActiveSelf());
+
+  Quit();
+  Launch();
+  EXPECT_FALSE(Save().gameAsset.CashItemCover[hammer]);
+  EXPECT_TRUE(Save().gameAsset.CashItemCover[hammer + 1]);
+}
+
+}  // namespace
