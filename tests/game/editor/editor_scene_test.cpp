@@ -4,6 +4,7 @@
 #include "game/board/board.h"
 #include "game/core/game_manager.h"
 #include "game/match/match_manager.h"
+#include "game/ui/tutorial/tutorial_manager.h"
 
 namespace {
 
@@ -27,7 +28,9 @@ TEST_F(EditorTest, APaintedCellIsInPlayAfterKeypadEnterAndTheEditorButtonLeadsBa
   EXPECT_TRUE(MatchManager::Instance->GetBoard(4, 6)->Holds(ItemType::Bomb));
   EXPECT_TRUE(ReadFile(StageFile(1)));  // Its folder was made.
 
-  StepSeconds(4);  // The stage's mission window closes by itself.
+  StepSeconds(4);  // The stage's mission window closes by itself, and stage 1's tutorial begins.
+  TutorialManager::Instance->OnClick_Skip();
+  Step();
   finger->Tap(At("Canvas/StageScreen/EditorButton"));
   StepUntil([] { return EditorManager::Instance; });
   Step(2);
