@@ -134,6 +134,10 @@ TEST_F(RewardBoxTest, ThePrizeIsDrawnByTheFirstWeightsAndAllZeroWeightsGiveTheLa
   for (int i = 0; i < kDraws; ++i) ++drawn[RewardBox::ChooseCurrentReward(false)->index];
   EXPECT_EQ(drawn[0], 0);
   EXPECT_NEAR(drawn[1], kDraws * 3 / 4, kDraws / 25);
+  EXPECT_THAT(table, testing::ElementsAre(testing::Field(&FreeBox::accumulateRate1, 0),
+                                          testing::Field(&FreeBox::accumulateRate1, 3),
+                                          testing::Field(&FreeBox::accumulateRate1, 4)))
+      << "each row keeps the running sum of the weights";
 
   table = {prize(0, 0, 0), prize(1, 0, 0)};
   EXPECT_EQ(RewardBox::ChooseCurrentReward(false)->index, 1);
