@@ -180,6 +180,51 @@ TEST_F(RewardWindowTest, EachWayOfTakingAGiftPaysItsSlotsOnceAndTheNextLaunchKee
   EXPECT_EQ(Held(), kept);
 }
 
+// The map's two gifts, from the tap or the visit that brings them to the wallet that the next
+// launch finds.
+TEST_F(RewardWindowTest, TheMapsStarExchangeAndHotTimeGiftEndInTheStoredWallet) {
+  using namespace std::chrono;
+  Launch();  // A first launch goes straight into the first stage.
+  Windows().CloseAll();
+  Step();
+  PlayerAssetManager& wallet = PlayerAssetManager::Instance();
+  const int step = wallet.GetMaxExchangesStar();
+  Asset().MyStar = step + 1;
+  const Wallet beforeStars = Held();
+  finger->Tap(At("Canvas/Map/Header/Stars"));
+  Step();
+  ASSERT_TRUE(Windows().IsActive(ad_reward_window));
+  Tap(ad_reward_window, "Panel/Open");
+  Mash(ad_reward_window, "Panel/Receive");
+  StepUntil([] { return !Windows().IsActive(ad_reward_window); });
+  const Wallet afterStars = Held();
+  EXPECT_EQ(afterStars.coins, beforeStars.coins);
+  int boosters = 0;
+  for (size_t i = 0; i < afterStars.boosters.size(); ++i) {
+    const int gained = afterStars.boosters[i] - beforeStars.boosters[i];
+    EXPECT_THAT(gained, testing::AnyOf(0, 1)) << "two different boosters";
+    boosters += gained;
+  }
+  EXPECT_EQ(boosters, 2);
+  EXPECT_EQ(Asset().MyStar, 1) << "the exchange spends its stars once";
+  EXPECT_EQ(GameData::LoadData()->gameAsset.MyStar, 1);
+  EXPECT_EQ(Stored(), afterStars);
+
+  // Noon of a new day: the map opens on the hot-time gift.
+  host.utcNow = floor<days>(host.utcNow) + days(3) + hours(12) - host.utcOffset;
+  Launch();
+  ASSERT_TRUE(Windows().IsActive(ad_reward_window));
+  Tap(ad_reward_window, "Panel/Open");
+  Mash(ad_reward_window, "Panel/Receive");
+  StepUntil([] { return !Windows().IsActive(ad_reward_window); });
+  EXPECT_EQ(Held(), Plus(afterStars, PlayerAssetManager::HOT_TIME_COIN, {}));
+  EXPECT_EQ(Stored(), Held());
+  TimeManager::Instance->SetDailyReward();  // So that the relaunch brings no daily gift.
+  const Wallet kept = Held();
+  Launch();
+  EXPECT_EQ(Held(), kept);
+}
+
 TEST_F(RewardWindowTest, WithNoAdReadyTheGiftWaitsUntouchedBehindANotice) {
   host.services.ads.stallsLoads = true;
   AdManager::Instance->ShowRewardedVideo("Shop", [] {});
