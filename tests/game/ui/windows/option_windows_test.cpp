@@ -207,6 +207,27 @@ TEST_F(OptionWindowTest, TheTopBannerGivesWayToThePauseAndComesBackOnlyWhenPlayG
   }
 }
 
+// A banner that is late to load would otherwise come up over the window, on the shop's close
+// button.
+TEST_F(OptionWindowTest, ABannerThatLoadsWhileAWindowHasPutItAwayWaitsForTheWindowToClose) {
+  host.isNetworkReachable = true;
+  for (const WindowIds window : {shop_window, pause_window}) {
+    SCOPED_TRACE(static_cast<int>(window));
+    host.services.ads.loadError = "no fill";
+    Launch();
+    Play(kStage + "moves 20");
+    ASSERT_FALSE(AdManager::Instance->IsBannerTopReady());
+    host.services.ads.loadError = "";
+    Windows().Open(window);  // Which asks for a banner again.
+    StepUntil([] { return AdManager::Instance->IsBannerTopReady(); });
+    StepSeconds(1);
+    EXPECT_FALSE(IsTopBannerShown());
+    Back();
+    StepSeconds(1);
+    EXPECT_TRUE(IsTopBannerShown()) << "back with play";
+  }
+}
+
 TEST_F(OptionWindowTest, ARetryOrAQuitWaitsForADueInterstitialToClose) {
   host.isNetworkReachable = true;
   Launch();

@@ -350,6 +350,30 @@ TEST_F(RewardWindowTest, ThePacksFillTheRowsInOrderWithSaleAmountsAndBadgesAndSp
   shop.BackButtonClick();
 }
 
+// The hot-time sale ends at 13:00, but a shop opened before then keeps its sale labels.
+TEST_F(RewardWindowTest, TheShopTakesTheSaleAsItOpensAndKeepsItForTheVisit) {
+  using namespace std::chrono;
+  const auto atLocal = [&](minutes timeOfDay) {
+    host.utcNow = floor<days>(host.utcNow + host.utcOffset) + timeOfDay - host.utcOffset;
+  };
+  const auto featuredCoins = [] { return TextOf(shop_window, "Panel/Featured/Coins/Amount"); };
+  const std::string sale = "x<s>2,000</s>\n3,000";
+  const std::string plain = "x2,000";
+
+  atLocal(12h + 59min);
+  Windows().Open(shop_window);
+  EXPECT_EQ(featuredCoins(), sale);
+  EXPECT_TRUE(Part(shop_window, "Panel/Featured/Sale").IsActiveSelf());
+  StepSeconds(90);
+  EXPECT_EQ(featuredCoins(), sale) << "still the visit that began in the sale";
+  PressBack();
+  StepUntil([] { return !Windows().IsActive(shop_window); });
+
+  Windows().Open(shop_window);
+  EXPECT_EQ(featuredCoins(), plain);
+  EXPECT_FALSE(Part(shop_window, "Panel/Featured/Sale").IsActiveSelf());
+}
+
 TEST_F(RewardWindowTest, TheDailyGiftPaysOneRowAsItOpensAndAnEmptyTableLeavesTheDayAlone) {
   std::vector<DailyReward>& table = TableDataManager::Instance().m_DailyReward;
   const struct {
