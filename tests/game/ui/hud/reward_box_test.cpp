@@ -105,17 +105,26 @@ TEST_F(RewardBoxTest, ItWaitsForTheBoardToSettleBeforeItComes) {
   EXPECT_EQ(match.m_StepType, StepType::Wait);
 }
 
-TEST_F(RewardBoxTest, AnEmptyPrizeTableOffersNothingForTheAd) {
-  Start(MatchDefine::RewardBoxStageMin);
-  TableDataManager::Instance().m_FreeBoxlist.clear();
-  Box().PlayRewardBox(false);
-  StepSeconds(8);
-  finger->Tap(Part("Picture"));
-  Step();
-  ASSERT_TRUE(WindowManager::Instance->IsActive(ad_reward_window));
-  EXPECT_EQ(WindowText("Panel/Ad/Count"), "x0");
-  EXPECT_EQ(WindowPart("Panel/Ad/Icon").GetComponent<Image>()->sprite,
-            AtlasManager::Instance->GetSprite("coin"));
+TEST_F(RewardBoxTest, AnEmptyPrizeTableOrAPrizeOfNoKnownKindOffersNothingForTheAd) {
+  FreeBox unknown;
+  unknown.type = 2;
+  unknown.kind = "item_2";
+  unknown.reward = 5;
+  unknown.rate1 = 1;
+  for (const std::vector<FreeBox>& table : {std::vector<FreeBox>{}, std::vector{unknown}}) {
+    SCOPED_TRACE(table.size());
+    Start(MatchDefine::RewardBoxStageMin);
+    TableDataManager::Instance().m_FreeBoxlist = table;
+    Box().PlayRewardBox(false);
+    StepSeconds(8);
+    finger->Tap(Part("Picture"));
+    Step();
+    ASSERT_TRUE(WindowManager::Instance->IsActive(ad_reward_window));
+    EXPECT_EQ(WindowText("Panel/Ad/Count"), "x0");
+    EXPECT_EQ(WindowPart("Panel/Ad/Icon").GetComponent<Image>()->sprite,
+              AtlasManager::Instance->GetSprite("coin"));
+    WindowManager::Instance->CloseAll();
+  }
 }
 
 TEST_F(RewardBoxTest, ThePrizeIsDrawnByTheFirstWeightsAndAllZeroWeightsGiveTheLastRow) {
