@@ -63,6 +63,9 @@ struct FreeBox {
   int reward = 0;
   int rate1 = 0;
   int rate2 = 0;
+  // The running sums of the two weight columns up to this row, written by each draw.
+  int accumulateRate1 = 0;
+  int accumulateRate2 = 0;
 };
 
 // "06_configs": an address or a link.

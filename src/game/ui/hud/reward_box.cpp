@@ -130,20 +130,19 @@ void RewardBox::PlayRewardBox(bool isMoveChoose) {
 }
 
 std::optional<FreeBox> RewardBox::ChooseCurrentReward(bool isMoveChoose) {
-  const std::vector<FreeBox>& table = TableDataManager::Instance().m_FreeBoxlist;
+  std::vector<FreeBox>& table = TableDataManager::Instance().m_FreeBoxlist;
   if (table.empty()) return std::nullopt;
-  const auto weight = [isMoveChoose](const FreeBox& row) {
-    return std::max(0, isMoveChoose ? row.rate2 : row.rate1);
-  };
+  // A negative weight would take from its neighbours' chances, so it counts as none.
   int total = 0;
-  for (const FreeBox& row : table) total += weight(row);
+  for (FreeBox& row : table) {
+    total += std::max(0, isMoveChoose ? row.rate2 : row.rate1);
+    (isMoveChoose ? row.accumulateRate2 : row.accumulateRate1) = total;
+  }
   if (total <= 0) return table.back();
 
   const int draw = EffectRandom().Range(0, total);
-  int accumulated = 0;
   for (const FreeBox& row : table) {
-    accumulated += weight(row);
-    if (draw < accumulated) return row;
+    if (draw < (isMoveChoose ? row.accumulateRate2 : row.accumulateRate1)) return row;
   }
   return table.back();
 }

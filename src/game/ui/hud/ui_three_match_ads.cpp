@@ -1,6 +1,7 @@
 // The stage screen's advertisements: the button that offers a special piece for watching an ad,
 // once a stage, and the top banner.
 
+#include <algorithm>
 #include <array>
 
 #include "engine/engine.h"
@@ -28,6 +29,15 @@ constexpr int kGiftText = 252;
 // By the piece that an ad gives: a row, a column, a cross, a bomb and a rainbow.
 constexpr std::array kAdRewardSprites = {"Mission_L", "Mission_L", "Mission_C", "Mission_B",
                                          "Mission_R"};
+
+// Windows that put the top banner away while they are open, and bring it back as they close.
+constexpr WindowIds kWindowsWithoutBanner[] = {WindowIds::shop_window, WindowIds::pause_window,
+                                               WindowIds::game_result_window};
+
+bool IsBannerPutAway() {
+  return std::ranges::any_of(kWindowsWithoutBanner,
+                             [](WindowIds id) { return WindowManager::Instance->IsActive(id); });
+}
 
 }  // namespace
 
@@ -106,7 +116,8 @@ void UI_ThreeMatch::AdReward() {
   });
 }
 
-// The banner may take a while to load; it is given up after so many looks.
+// The banner may take a while to load; it is given up after so many looks. One that is ready while
+// a window has put it away waits for that window, which would otherwise lie under it.
 Routine UI_ThreeMatch::Co_Banner() {
   constexpr float kLookEvery = 0.5f;
   constexpr int kMostLooks = 101;
@@ -115,7 +126,7 @@ Routine UI_ThreeMatch::Co_Banner() {
   while (AdManager::Instance) {
     AdManager& ads = *AdManager::Instance;
     if (ads.IsBannerTopReady()) {
-      if (ads.Banner_Top_Show()) co_return;
+      if (!IsBannerPutAway() && ads.Banner_Top_Show()) co_return;
     } else if (++looks >= kMostLooks) {
       co_return;
     }

@@ -41,12 +41,13 @@ class AdRewardWindow : public BackBaseWindow {
   void Offer(Handlers& handler) override;
 
  private:
+  // One slot's pictures, and its reward, which the window keeps as m_itemType1 and so on.
   struct Slot {
+    ItemType& m_itemType;
+    int& m_itemCount;
     Handle<SceneObject> m_slot;
     Handle<Image> m_item;
     Handle<Text> m_itemLabel;
-    ItemType m_itemType = ItemType::None;
-    int m_itemCount = 0;
   };
 
   void OnEnable() override;
@@ -61,7 +62,15 @@ class AdRewardWindow : public BackBaseWindow {
   Handle<SceneObject> m_boxOpenSprite;
   Handle<Text> m_titleLabel;
   Handle<Text> m_infoLabel;
-  std::array<Slot, 3> m_slots;
+  ItemType m_itemType1 = ItemType::None;
+  ItemType m_itemType2 = ItemType::None;
+  ItemType m_itemType3 = ItemType::None;
+  int m_itemCount1 = 0;
+  int m_itemCount2 = 0;
+  int m_itemCount3 = 0;
+  std::array<Slot, 3> m_slots{Slot{m_itemType1, m_itemCount1, {}, {}, {}},
+                              Slot{m_itemType2, m_itemCount2, {}, {}, {}},
+                              Slot{m_itemType3, m_itemCount3, {}, {}, {}}};
   Handle<SceneObject> m_openBtn;
   Handle<SceneObject> m_RecvBtn;
   Handle<SceneObject> m_adsBtn;

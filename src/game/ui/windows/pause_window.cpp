@@ -20,9 +20,6 @@ constexpr std::string_view kClickSound = "button_click";
 constexpr std::string_view kPlaySound = "play_click";
 constexpr std::string_view kStageTunes[] = {"play_bgm1", "play_bgm2"};
 constexpr float kMusicStopFade = 0.5f;
-// Where the panel's middle goes so that it stands between the top of the screen and the medium
-// rectangle at its foot.
-constexpr float kPanelYOverBanner = 196;
 
 bool IsOnStageScreen() {
   return GameManager::EqualCurrentGameState(GAMESTATE::ThreeMatch);
@@ -49,10 +46,8 @@ void PauseWindow::Describe(Fields& field) {
   field("m_effectOff", m_effectOff);
   field("m_bgSoundOn", m_bgSoundOn);
   field("m_bgSoundOff", m_bgSoundOff);
-  field("m_panel", m_panel);
   field.Require(m_effectOn && m_effectOff && m_bgSoundOn && m_bgSoundOff,
                 "the window needs both pictures of both switches");
-  field.Require(m_panel, "the window needs its panel");
 }
 
 void PauseWindow::Offer(Handlers& handler) {
@@ -75,14 +70,10 @@ void PauseWindow::OnEnable() {
   BackBaseWindow::OnEnable();
   isExit = false;
   m_isLeaving = false;
-  bool isBannerShown = false;
   if (AdManager* ads = ShownAds()) {
     ads->Banner_Top_Hide();
-    isBannerShown = ads->Banner_Bottom_Show();
+    ads->Banner_Bottom_Show();
   }
-  Vec3 place = m_panel->LocalPosition();
-  place.y = isBannerShown ? kPanelYOverBanner : 0;
-  m_panel->SetLocalPosition(place);
   // A booster or a jelly monster chosen before the pause is let go.
   if (IsOnStageScreen() && UI_ThreeMatch::Instance) UI_ThreeMatch::Instance->OnClickItemBlock();
   SetBoardTouch(TouchState::NotTouch);

@@ -38,8 +38,6 @@ class PauseWindow : public BackBaseWindow {
   Handle<SceneObject> m_effectOff;
   Handle<SceneObject> m_bgSoundOn;
   Handle<SceneObject> m_bgSoundOff;
-  // Lifted clear of the medium rectangle while that is shown.
-  Handle<SceneObject> m_panel;
   bool isExit = false;
   // A replay or a quit has been chosen in this opening; the other no longer counts.
   bool m_isLeaving = false;

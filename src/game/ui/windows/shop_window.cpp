@@ -135,25 +135,26 @@ void ShopWindow::OnDisable() {
 
 void ShopWindow::OnInit() {
   if (FirebaseManager::Instance) FirebaseManager::Instance->LogEvent_AdLocation(0, kOfferSeen);
-  FillRows();
+  ShopPopSetting();
   m_nowGold->SetText(PlayerAssetManager::Instance().GetCoinSting());
   if (!std::exchange(m_onceInit, true)) m_defultFontSize = m_nowGold->format.fontSize;
   ShowItemCounts();
 }
 
 void ShopWindow::ShowItemCounts() {
-  for (size_t i = 0; i < m_itemCounts.size(); ++i) {
-    m_itemCounts[i] = PlayerAssetManager::Instance().GetItemCount(static_cast<int>(i));
-    m_itemCountLabels[i]->SetText(std::to_string(m_itemCounts[i]));
+  for (size_t i = 0; i < kItemCounts.size(); ++i) {
+    int& count = this->*kItemCounts[i];
+    count = PlayerAssetManager::Instance().GetItemCount(static_cast<int>(i));
+    m_itemCountLabels[i]->SetText(std::to_string(count));
   }
 }
 
 void ShopWindow::UpdateItemCount() {
-  const std::array<int, 3> shown = m_itemCounts;
+  const std::array shown = {m_itemCount1, m_itemCount2, m_itemCount3};
   ShowItemCounts();
   Tween pulses = tween::Sequence(Object());
   for (size_t i = 0; i < shown.size(); ++i) {
-    if (shown[i] == m_itemCounts[i]) continue;
+    if (shown[i] == this->*kItemCounts[i]) continue;
     SceneObject& label = m_itemCountLabels[i]->Object();
     pulses
         .Insert(
@@ -162,7 +163,7 @@ void ShopWindow::UpdateItemCount() {
   }
 }
 
-void ShopWindow::FillRows() {
+void ShopWindow::ShopPopSetting() {
   const std::vector<ShopList>& table = TableDataManager::Instance().m_ShopList;
   std::vector<const ShopList*> rows;
   const auto featured = std::ranges::find(table, kFeatured, &ShopList::saletype);
@@ -233,7 +234,7 @@ void ShopWindow::GoldSetting(int rewardmoney) {
   SoundManager::Instance().PlayEffect("coin");
   m_moveGab = CountUpStep(m_addCoin);
   m_countUp.Stop();
-  m_countUp = StartRoutine(Co_AddMyGold());
+  m_countUp = StartRoutine(AddMyGold());
 
   if (auto* offer =
           WindowManager::Instance->GetWindow<GameContinueWindow>(WindowIds::game_continue_window)) {
@@ -241,7 +242,7 @@ void ShopWindow::GoldSetting(int rewardmoney) {
   }
 }
 
-Routine ShopWindow::Co_AddMyGold() {
+Routine ShopWindow::AddMyGold() {
   while (m_addCoin > 0) {
     m_nowCoin = SaturatingAdd(m_nowCoin, m_moveGab);
     m_addCoin -= m_moveGab;

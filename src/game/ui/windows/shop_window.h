@@ -42,6 +42,8 @@ class ShopWindow : public BackBaseWindow {
   void GoldSetting(int rewardmoney);
   // Shows the boosters held now; each count that changed swells once.
   void UpdateItemCount();
+  // Fills the pack rows from the store table, the featured pack first.
+  void ShopPopSetting();
   void BackButtonClick() override { Close(); }
   void ExitClick() { Close(); }
 
@@ -51,13 +53,13 @@ class ShopWindow : public BackBaseWindow {
  private:
   void OnEnable() override;
   void OnDisable() override;
-  void FillRows();
   void ShowItemCounts();
   void OnFreeCoins();
   SceneObject& CoolingBadge();
   Routine Co_ShowAd();
   Routine Co_FreeCoinTime();
-  Routine Co_AddMyGold();
+  // Counts the coin label up by `m_moveGab` a frame.
+  Routine AddMyGold();
 
   std::vector<Handle<SceneObject>> m_content;
   Handle<Text> m_nowGold;
@@ -70,6 +72,11 @@ class ShopWindow : public BackBaseWindow {
   int m_nowCoin = 0;
   int m_addCoin = 0;
   int m_moveGab = 0;
-  std::array<int, 3> m_itemCounts{};
+  // The booster counts last shown.
+  int m_itemCount1 = 0;
+  int m_itemCount2 = 0;
+  int m_itemCount3 = 0;
+  static constexpr std::array kItemCounts = {&ShopWindow::m_itemCount1, &ShopWindow::m_itemCount2,
+                                             &ShopWindow::m_itemCount3};
   RoutineHandle m_countUp;
 };

@@ -105,17 +105,26 @@ TEST_F(RewardBoxTest, ItWaitsForTheBoardToSettleBeforeItComes) {
   EXPECT_EQ(match.m_StepType, StepType::Wait);
 }
 
-TEST_F(RewardBoxTest, AnEmptyPrizeTableOffersNothingForTheAd) {
-  Start(MatchDefine::RewardBoxStageMin);
-  TableDataManager::Instance().m_FreeBoxlist.clear();
-  Box().PlayRewardBox(false);
-  StepSeconds(8);
-  finger->Tap(Part("Picture"));
-  Step();
-  ASSERT_TRUE(WindowManager::Instance->IsActive(ad_reward_window));
-  EXPECT_EQ(WindowText("Panel/Ad/Count"), "x0");
-  EXPECT_EQ(WindowPart("Panel/Ad/Icon").GetComponent<Image>()->sprite,
-            AtlasManager::Instance->GetSprite("coin"));
+TEST_F(RewardBoxTest, AnEmptyPrizeTableOrAPrizeOfNoKnownKindOffersNothingForTheAd) {
+  FreeBox unknown;
+  unknown.type = 2;
+  unknown.kind = "item_2";
+  unknown.reward = 5;
+  unknown.rate1 = 1;
+  for (const std::vector<FreeBox>& table : {std::vector<FreeBox>{}, std::vector{unknown}}) {
+    SCOPED_TRACE(table.size());
+    Start(MatchDefine::RewardBoxStageMin);
+    TableDataManager::Instance().m_FreeBoxlist = table;
+    Box().PlayRewardBox(false);
+    StepSeconds(8);
+    finger->Tap(Part("Picture"));
+    Step();
+    ASSERT_TRUE(WindowManager::Instance->IsActive(ad_reward_window));
+    EXPECT_EQ(WindowText("Panel/Ad/Count"), "x0");
+    EXPECT_EQ(WindowPart("Panel/Ad/Icon").GetComponent<Image>()->sprite,
+              AtlasManager::Instance->GetSprite("coin"));
+    WindowManager::Instance->CloseAll();
+  }
 }
 
 TEST_F(RewardBoxTest, ThePrizeIsDrawnByTheFirstWeightsAndAllZeroWeightsGiveTheLastRow) {
@@ -134,6 +143,10 @@ TEST_F(RewardBoxTest, ThePrizeIsDrawnByTheFirstWeightsAndAllZeroWeightsGiveTheLa
   for (int i = 0; i < kDraws; ++i) ++drawn[RewardBox::ChooseCurrentReward(false)->index];
   EXPECT_EQ(drawn[0], 0);
   EXPECT_NEAR(drawn[1], kDraws * 3 / 4, kDraws / 25);
+  EXPECT_THAT(table, testing::ElementsAre(testing::Field(&FreeBox::accumulateRate1, 0),
+                                          testing::Field(&FreeBox::accumulateRate1, 3),
+                                          testing::Field(&FreeBox::accumulateRate1, 4)))
+      << "each row keeps the running sum of the weights";
 
   table = {prize(0, 0, 0), prize(1, 0, 0)};
   EXPECT_EQ(RewardBox::ChooseCurrentReward(false)->index, 1);

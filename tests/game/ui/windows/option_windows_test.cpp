@@ -207,6 +207,44 @@ TEST_F(OptionWindowTest, TheTopBannerGivesWayToThePauseAndComesBackOnlyWhenPlayG
   }
 }
 
+TEST_F(OptionWindowTest, TheStageLooksForItsTopBannerForAboutFiftySeconds) {
+  constexpr float kLongerThanTheLooks = 51;
+  host.isNetworkReachable = true;
+  for (const float late : {0.f, kLongerThanTheLooks}) {
+    SCOPED_TRACE(late);
+    host.services.ads.loadError = "no fill";
+    Launch();
+    Play(kStage + "moves 20");
+    StepSeconds(late);
+    host.services.ads.loadError = "";
+    AdManager::Instance->Banner_Top_Hide();  // Which asks for a banner again.
+    StepUntil([this] { return AdManager::Instance->IsBannerTopReady() || IsTopBannerShown(); });
+    StepSeconds(1);
+    EXPECT_EQ(IsTopBannerShown(), late == 0);
+  }
+}
+
+// A banner that is late to load would otherwise come up over the window, on the shop's close
+// button.
+TEST_F(OptionWindowTest, ABannerThatLoadsWhileAWindowHasPutItAwayWaitsForTheWindowToClose) {
+  host.isNetworkReachable = true;
+  for (const WindowIds window : {shop_window, pause_window}) {
+    SCOPED_TRACE(static_cast<int>(window));
+    host.services.ads.loadError = "no fill";
+    Launch();
+    Play(kStage + "moves 20");
+    ASSERT_FALSE(AdManager::Instance->IsBannerTopReady());
+    host.services.ads.loadError = "";
+    Windows().Open(window);  // Which asks for a banner again.
+    StepUntil([] { return AdManager::Instance->IsBannerTopReady(); });
+    StepSeconds(1);
+    EXPECT_FALSE(IsTopBannerShown());
+    Back();
+    StepSeconds(1);
+    EXPECT_TRUE(IsTopBannerShown()) << "back with play";
+  }
+}
+
 TEST_F(OptionWindowTest, ARetryOrAQuitWaitsForADueInterstitialToClose) {
   host.isNetworkReachable = true;
   Launch();

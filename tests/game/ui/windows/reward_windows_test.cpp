@@ -180,6 +180,51 @@ TEST_F(RewardWindowTest, EachWayOfTakingAGiftPaysItsSlotsOnceAndTheNextLaunchKee
   EXPECT_EQ(Held(), kept);
 }
 
+// The map's two gifts, from the tap or the visit that brings them to the wallet that the next
+// launch finds.
+TEST_F(RewardWindowTest, TheMapsStarExchangeAndHotTimeGiftEndInTheStoredWallet) {
+  using namespace std::chrono;
+  Launch();  // A first launch goes straight into the first stage.
+  Windows().CloseAll();
+  Step();
+  PlayerAssetManager& wallet = PlayerAssetManager::Instance();
+  const int step = wallet.GetMaxExchangesStar();
+  Asset().MyStar = step + 1;
+  const Wallet beforeStars = Held();
+  finger->Tap(At("Canvas/Map/Header/Stars"));
+  Step();
+  ASSERT_TRUE(Windows().IsActive(ad_reward_window));
+  Tap(ad_reward_window, "Panel/Open");
+  Mash(ad_reward_window, "Panel/Receive");
+  StepUntil([] { return !Windows().IsActive(ad_reward_window); });
+  const Wallet afterStars = Held();
+  EXPECT_EQ(afterStars.coins, beforeStars.coins);
+  int boosters = 0;
+  for (size_t i = 0; i < afterStars.boosters.size(); ++i) {
+    const int gained = afterStars.boosters[i] - beforeStars.boosters[i];
+    EXPECT_THAT(gained, testing::AnyOf(0, 1)) << "two different boosters";
+    boosters += gained;
+  }
+  EXPECT_EQ(boosters, 2);
+  EXPECT_EQ(Asset().MyStar, 1) << "the exchange spends its stars once";
+  EXPECT_EQ(GameData::LoadData()->gameAsset.MyStar, 1);
+  EXPECT_EQ(Stored(), afterStars);
+
+  // Noon of a new day: the map opens on the hot-time gift.
+  host.utcNow = floor<days>(host.utcNow) + days(3) + hours(12) - host.utcOffset;
+  Launch();
+  ASSERT_TRUE(Windows().IsActive(ad_reward_window));
+  Tap(ad_reward_window, "Panel/Open");
+  Mash(ad_reward_window, "Panel/Receive");
+  StepUntil([] { return !Windows().IsActive(ad_reward_window); });
+  EXPECT_EQ(Held(), Plus(afterStars, PlayerAssetManager::HOT_TIME_COIN, {}));
+  EXPECT_EQ(Stored(), Held());
+  TimeManager::Instance->SetDailyReward();  // So that the relaunch brings no daily gift.
+  const Wallet kept = Held();
+  Launch();
+  EXPECT_EQ(Held(), kept);
+}
+
 TEST_F(RewardWindowTest, WithNoAdReadyTheGiftWaitsUntouchedBehindANotice) {
   host.services.ads.stallsLoads = true;
   AdManager::Instance->ShowRewardedVideo("Shop", [] {});
@@ -303,6 +348,30 @@ TEST_F(RewardWindowTest, ThePacksFillTheRowsInOrderWithSaleAmountsAndBadgesAndSp
   EXPECT_TRUE(bundle.mostpopular->IsActiveSelf());
   EXPECT_FALSE(bundle.bestvalue->IsActiveSelf());
   shop.BackButtonClick();
+}
+
+// The hot-time sale ends at 13:00, but a shop opened before then keeps its sale labels.
+TEST_F(RewardWindowTest, TheShopTakesTheSaleAsItOpensAndKeepsItForTheVisit) {
+  using namespace std::chrono;
+  const auto atLocal = [&](minutes timeOfDay) {
+    host.utcNow = floor<days>(host.utcNow + host.utcOffset) + timeOfDay - host.utcOffset;
+  };
+  const auto featuredCoins = [] { return TextOf(shop_window, "Panel/Featured/Coins/Amount"); };
+  const std::string sale = "x<s>2,000</s>\n3,000";
+  const std::string plain = "x2,000";
+
+  atLocal(12h + 59min);
+  Windows().Open(shop_window);
+  EXPECT_EQ(featuredCoins(), sale);
+  EXPECT_TRUE(Part(shop_window, "Panel/Featured/Sale").IsActiveSelf());
+  StepSeconds(90);
+  EXPECT_EQ(featuredCoins(), sale) << "still the visit that began in the sale";
+  PressBack();
+  StepUntil([] { return !Windows().IsActive(shop_window); });
+
+  Windows().Open(shop_window);
+  EXPECT_EQ(featuredCoins(), plain);
+  EXPECT_FALSE(Part(shop_window, "Panel/Featured/Sale").IsActiveSelf());
 }
 
 TEST_F(RewardWindowTest, TheDailyGiftPaysOneRowAsItOpensAndAnEmptyTableLeavesTheDayAlone) {
