@@ -91,19 +91,27 @@ std::string ColorName(ColorType color) {
   return IsRealColor(color) ? kColorNames[ColorIndex(color)] : kColorNames[0];
 }
 
+void AddPiece(PaletteButton& button, ItemType type, ColorType color) {
+  button.entries.push_back(std::make_unique<ItemComp>(type, color));
+}
+
+void AddLayer(PaletteButton& button, PanelType type, int defence) {
+  button.entries.push_back(std::make_unique<PanelComp>(type, defence));
+}
+
 PaletteButton Pieces(ItemType type) {
   PaletteButton button{std::string(EnumName(type)), {}};
   if (HasColor(type)) {
-    for (const ColorType color : kColors) button.entries.push_back(Comp::Item(type, color));
+    for (const ColorType color : kColors) AddPiece(button, type, color);
   } else {
-    button.entries.push_back(Comp::Item(type, ColorType::None));
+    AddPiece(button, type, ColorType::None);
   }
   return button;
 }
 
 PaletteButton Layers(std::string name, PanelType type, std::vector<int> defences) {
   PaletteButton button{std::move(name), {}};
-  for (const int defence : defences) button.entries.push_back(Comp::Panel(type, defence));
+  for (const int defence : defences) AddLayer(button, type, defence);
   return button;
 }
 
@@ -123,15 +131,14 @@ std::vector<PaletteButton> MakeButtons() {
   }
   PaletteButton foods{"Food", {}};
   for (int food = 0; food < 6; ++food) {
-    foods.entries.push_back(
-        Comp::Item(static_cast<ItemType>(static_cast<int>(Misson_Food1) + food), ColorType::None));
+    AddPiece(foods, static_cast<ItemType>(static_cast<int>(Misson_Food1) + food), ColorType::None);
   }
-  buttons.push_back(foods);
+  buttons.push_back(std::move(foods));
 
   PaletteButton ground = Layers("Ground", PanelType::Default_Full, {kNoHitPoints, 0});
-  ground.entries.push_back(Comp::Panel(PanelType::Default_Empty, kNoHitPoints));
-  ground.entries.push_back(Comp::Panel(PanelType::Creator_Empty, kNoHitPoints));
-  buttons.push_back(ground);
+  AddLayer(ground, PanelType::Default_Empty, kNoHitPoints);
+  AddLayer(ground, PanelType::Creator_Empty, kNoHitPoints);
+  buttons.push_back(std::move(ground));
 
   for (const LayerArt& art : kLayerArt) {
     buttons.push_back(
@@ -141,15 +148,15 @@ std::vector<PaletteButton> MakeButtons() {
   PaletteButton cake{"Cake", {}};
   for (PanelType quarter = PanelType::Cake_A; quarter <= PanelType::Cake_D;
        quarter = static_cast<PanelType>(static_cast<int>(quarter) + 1)) {
-    for (const int hits : OneTo(kCakeHitPoints)) cake.entries.push_back(Comp::Panel(quarter, hits));
+    for (const int hits : OneTo(kCakeHitPoints)) AddLayer(cake, quarter, hits);
   }
-  buttons.push_back(cake);
+  buttons.push_back(std::move(cake));
   PaletteButton jewel{"Jewel tree", {}};
   for (PanelType quarter = PanelType::JewelTree_A; quarter <= PanelType::JewelTree_D;
        quarter = static_cast<PanelType>(static_cast<int>(quarter) + 1)) {
-    jewel.entries.push_back(Comp::Panel(quarter, kOneHit));
+    AddLayer(jewel, quarter, kOneHit);
   }
-  buttons.push_back(jewel);
+  buttons.push_back(std::move(jewel));
 
   std::vector<int> colors;
   for (const ColorType color : kColors) colors.push_back(static_cast<int>(color));
@@ -159,19 +166,25 @@ std::vector<PaletteButton> MakeButtons() {
 
   PaletteButton drops{"Drop", {}};
   for (const DROP_DIR dir : {DROP_DIR::U, DROP_DIR::D, DROP_DIR::L, DROP_DIR::R, DROP_DIR::List}) {
-    drops.entries.push_back(Comp::Drop(dir));
+    drops.entries.push_back(std::make_unique<DropComp>(dir));
   }
-  buttons.push_back(drops);
-  buttons.push_back({"Focus", {Comp::Etc(EtcType::Focus)}});
+  buttons.push_back(std::move(drops));
+  PaletteButton focus{"Focus", {}};
+  focus.entries.push_back(std::make_unique<EtcComp>(EtcType::Focus));
+  buttons.push_back(std::move(focus));
   return buttons;
 }
 
-const Comp* FirstEntry(const Comp& wanted) {
-  for (const PaletteButton& button : CompManager::Buttons()) {
-    const auto found = std::ranges::find(button.entries, wanted);
-    if (found != button.entries.end()) return &*found;
-  }
-  return nullptr;
+std::vector<const ItemComp*> m_ListItemComp;
+std::vector<const PanelComp*> m_ListPanelComp;
+std::vector<const DropComp*> m_ListDropComp;
+std::vector<const EtcComp*> m_ListEtcComp;
+
+template <class T>
+const T* FirstEntry(const std::vector<const T*>& entries, const T& wanted) {
+  const auto found =
+      std::ranges::find_if(entries, [&](const T* entry) { return *entry == wanted; });
+  return found == entries.end() ? nullptr : *found;
 }
 
 }  // namespace
@@ -183,20 +196,44 @@ const std::vector<PaletteButton>& Buttons() {
   return buttons;
 }
 
-const Comp* GetItemComp(ItemType type, ColorType color) {
-  return FirstEntry(Comp::Item(type, color));
+void SetTotalComp(const PaletteButton& button) {
+  for (const auto& entry : button.entries) {
+    switch (entry->m_CompType) {
+      case CompType::Item:
+        m_ListItemComp.push_back(static_cast<const ItemComp*>(entry.get()));
+        break;
+      case CompType::Panel:
+        m_ListPanelComp.push_back(static_cast<const PanelComp*>(entry.get()));
+        break;
+      case CompType::Drop:
+        m_ListDropComp.push_back(static_cast<const DropComp*>(entry.get()));
+        break;
+      case CompType::Etc: m_ListEtcComp.push_back(static_cast<const EtcComp*>(entry.get())); break;
+    }
+  }
 }
 
-const Comp* GetPanelComp(PanelType type, int defence) {
-  return FirstEntry(Comp::Panel(type, defence));
+void Destory_Comp() {
+  m_ListItemComp.clear();
+  m_ListPanelComp.clear();
+  m_ListDropComp.clear();
+  m_ListEtcComp.clear();
 }
 
-const Comp* GetDropComp(DROP_DIR dir) {
-  return FirstEntry(Comp::Drop(dir));
+const ItemComp* GetItemComp(ItemType type, ColorType color) {
+  return FirstEntry(m_ListItemComp, ItemComp(type, color));
 }
 
-const Comp* GetEtcComp(EtcType type) {
-  return FirstEntry(Comp::Etc(type));
+const PanelComp* GetPanelComp(PanelType type, int defence) {
+  return FirstEntry(m_ListPanelComp, PanelComp(type, defence));
+}
+
+const DropComp* GetDropComp(DROP_DIR dir) {
+  return FirstEntry(m_ListDropComp, DropComp(dir));
+}
+
+const EtcComp* GetEtcComp(EtcType type) {
+  return FirstEntry(m_ListEtcComp, EtcComp(type));
 }
 
 }  // namespace CompManager
@@ -244,17 +281,22 @@ Look LookOfLayer(PanelType type, int defence) {
 
 Look LookOfEntry(const Comp& entry) {
   switch (entry.m_CompType) {
-    case CompType::Item: return LookOfPiece(entry.m_ItemType, entry.m_ColorType);
+    case CompType::Item: {
+      const auto& piece = static_cast<const ItemComp&>(entry);
+      return LookOfPiece(piece.m_ItemType, piece.m_ColorType);
+    }
     case CompType::Panel: {
-      Look look = LookOfLayer(entry.m_PanelType, entry.Defence);
-      if (entry.m_PanelType == PanelType::Default_Full && entry.Defence >= 0) look.word = "tile";
+      const auto& layer = static_cast<const PanelComp&>(entry);
+      Look look = LookOfLayer(layer.m_PanelType, layer.Defence);
+      if (layer.m_PanelType == PanelType::Default_Full && layer.Defence >= 0) look.word = "tile";
       return look;
     }
     case CompType::Drop: {
+      const DROP_DIR dir = static_cast<const DropComp&>(entry).m_DropDir;
       constexpr const char* kArrows[] = {"drop_arrow_down", "drop_arrow_up", "drop_arrow_right",
                                          "drop_arrow_left", ""};
-      Look look{kArrows[static_cast<int>(entry.m_DropDir)]};
-      if (entry.m_DropDir == DROP_DIR::List) look.word = "last";
+      Look look{kArrows[static_cast<int>(dir)]};
+      if (dir == DROP_DIR::List) look.word = "last";
       return look;
     }
     case CompType::Etc: return {"", "focus"};

@@ -3,6 +3,7 @@
 // shows, taken from the board's own sprites.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,18 +11,24 @@
 
 struct PaletteButton {
   std::string name;
-  std::vector<Comp> entries;
+  std::vector<std::unique_ptr<Comp>> entries;
 };
 
 namespace CompManager {
 
 const std::vector<PaletteButton>& Buttons();
 
-// The first entry with these fields, or null.
-const Comp* GetItemComp(ItemType type, ColorType color);
-const Comp* GetPanelComp(PanelType type, int defence);
-const Comp* GetDropComp(DROP_DIR dir);
-const Comp* GetEtcComp(EtcType type);
+// The entries of the palette that the editor scene shows, by kind: a button's are registered when
+// the scene lays it out, and all are let go when the scene ends, so that looking one up outside
+// the editor finds nothing.
+void SetTotalComp(const PaletteButton& button);
+void Destory_Comp();
+
+// The first registered entry with these fields, or null.
+const ItemComp* GetItemComp(ItemType type, ColorType color);
+const PanelComp* GetPanelComp(PanelType type, int defence);
+const DropComp* GetDropComp(DROP_DIR dir);
+const EtcComp* GetEtcComp(EtcType type);
 
 }  // namespace CompManager
 

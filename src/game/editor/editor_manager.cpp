@@ -24,7 +24,7 @@
 namespace {
 
 // The canvas is 1280 by 720 units, with its origin in the middle.
-constexpr float kCell = 64;
+constexpr float kCell = 64;  // How a cell's pictures are sized.
 constexpr Vec2 kGridTopLeft{-448, 298};
 constexpr float kSpecCell = 80;  // The cell's own units, in which the fixed places are given.
 constexpr Vec2 kPaletteStart{200, 318};
@@ -109,10 +109,6 @@ LayerRules RulesFromTemplates(PanelType type) {
   return {panel.ItemExist, panel.TogetherMission};
 }
 
-Vec2 CellSpot(int x, int y) {
-  return kGridTopLeft + Vec2((x + 0.5f) * kCell, -(y + 0.5f) * kCell);
-}
-
 }  // namespace
 
 // The pictures of one grid cell.
@@ -140,6 +136,8 @@ EditorManager::~EditorManager() = default;
 void EditorManager::Describe(Fields& field) {
   field("m_Set", m_Set);
   field("m_Stage", m_Stage);
+  field("CellWidth", CellWidth);
+  field("CellHight", CellHight);
 }
 
 void EditorManager::OnCreate() {
@@ -170,14 +168,23 @@ void EditorManager::LoadStage() {
     m_message = error.what();
     m_grid->NewStage();
   }
-  m_grid->SelectComp = CompManager::Buttons().front().entries.front();
+  m_grid->SelectComp(CompManager::Buttons().front().entries.front().get());
+}
+
+void EditorManager::Destory_Scene() {
+  CompManager::Destory_Comp();
+}
+
+void EditorManager::OnDestroy() {
+  Destory_Scene();
 }
 
 void EditorManager::CreateCells() {
   SceneObject& field = Box(Object(), "EditorField", {0, 0}, {0, 0});
   for (const EBoard& cell : m_grid->m_ListEBoard) {
-    SceneObject& object =
-        Box(field, fmt::format("Cell{}", cell.INDEX), CellSpot(cell.X, cell.Y), Vec2(kCell));
+    const Vec2 spot =
+        kGridTopLeft + Vec2((cell.X + 0.5f) * CellWidth, -(cell.Y + 0.5f) * CellHight);
+    SceneObject& object = Box(field, fmt::format("Cell{}", cell.INDEX), spot, Vec2(kCell));
     CatchPointerOn(object);
     object.AddComponent<EditorCellInput>().index = cell.INDEX;
     auto view = std::make_unique<CellView>();
@@ -224,6 +231,7 @@ void EditorManager::CreatePalette() {
   const auto& buttons = CompManager::Buttons();
   m_shownEntry.assign(buttons.size(), 0);
   for (size_t i = 0; i < buttons.size(); ++i) {
+    CompManager::SetTotalComp(buttons[i]);
     const Vec2 spot = kPaletteStart + Vec2(static_cast<float>(i % kEntriesPerRow) * kEntryPitch,
                                            -static_cast<float>(i / kEntriesPerRow) * kEntryPitch);
     auto view = std::make_unique<PaletteView>();
@@ -262,7 +270,7 @@ void EditorManager::CreateToggles() {
     all.color = kSelected;
     all.catchesPointer = true;
     all.Object().AddComponent<EditorPaletteInput>().onClick = [this, row](bool isSecondary) {
-      m_grid->SetRow(static_cast<TOGGLE_TYPE>(row), !isSecondary);
+      m_grid->clickAllCheckToggle(row, !isSecondary);
     };
     Text& name = AddLabel(groups, fmt::format("Name{}", row), master + Vec2(70, 0), {100, kToggle},
                           kLabelSize);
@@ -279,8 +287,8 @@ void EditorManager::CreateToggles() {
   axis.Object().AddComponent<EditorPaletteInput>().onClick = [this](bool) {
     m_grid->SetAxis(!m_grid->ToggleOn);
   };
-  m_axisText = &AddLabel(axis.Object(), "XroY", {0, 0}, {52, kToggle}, kLabelSize);
-  m_axisText->color = kShown;
+  ToggleSwitchText = &AddLabel(axis.Object(), "XroY", {0, 0}, {52, kToggle}, kLabelSize);
+  ToggleSwitchText->color = kShown;
 
   Resources& resources = TheEngine().GetResources();
   const Template& button = resources.Get<Template>("Templates/Ui/ButtonBlue");
@@ -319,26 +327,14 @@ void EditorManager::PaletteClick(int button, int entry, bool isSecondary) {
     return;
   }
   if (entry >= 0) m_shownEntry[button] = entry;
-  m_grid->SelectComp = palette.entries[m_shownEntry[button]];
+  m_grid->SelectComp(palette.entries[m_shownEntry[button]].get());
   m_openButton = -1;
 }
 
 void EditorManager::CellPressed(int index, bool isSecondary, Vec2 position) {
   m_message.clear();
-  m_grid->Press(index, isSecondary ? MouseButton::Right : MouseButton::Left, position);
-}
-
-void EditorManager::CellEntered(int index) {
-  m_hovered = index;
-  m_grid->Enter(index);
-}
-
-void EditorManager::CellLeft(int index) {
-  if (m_hovered == index) m_hovered = -1;
-}
-
-void EditorManager::CellReleased(Vec2 position) {
-  m_grid->Release(position);
+  m_grid->GetEBoard(index)->EventPointerDown(isSecondary ? MouseButton::Right : MouseButton::Left,
+                                             position);
 }
 
 void EditorManager::PlayGame() {
@@ -348,13 +344,16 @@ void EditorManager::PlayGame() {
     m_message = error.what();
     return;
   }
+  Destory_Scene();
   TheEngine().RequestScene("Threematch");
 }
 
 void EditorManager::OnUpdate() {
   Input& input = TheEngine().GetInput();
   m_grid->isControl = input.IsKeyHeld(Key::LeftControl);
-  if (m_hovered >= 0 && input.WheelDelta() != 0) m_grid->Scroll(m_hovered, input.WheelDelta());
+  for (EBoard& cell : m_grid->m_ListEBoard) {
+    if (cell.MouseOver) cell.ReadWheel(input.WheelDelta());
+  }
   if (input.WasKeyPressed(Key::KeypadEnter)) PlayGame();
 }
 
@@ -423,8 +422,9 @@ void EditorManager::ShowCell(const EBoard& cell, CellView& view) const {
   view.topLabel->SetText(isWarp ? std::to_string(cell.PanelT_Value) : "");
   view.steleLabel->SetText(cell.Layer(Slot::B) ? std::to_string(cell.PanelB_Value) : "");
 
-  if (cell.m_Item) {
-    SetImage(*view.piece, LookOfPiece(cell.m_Item->type, cell.m_Item->color), view.pieceWord);
+  if (cell.Item_Comp) {
+    SetImage(*view.piece, LookOfPiece(cell.Item_Comp->m_ItemType, cell.Item_Comp->m_ColorType),
+             view.pieceWord);
   } else {
     view.piece->SetEnabled(false);
     view.pieceWord->SetText("");
@@ -432,9 +432,9 @@ void EditorManager::ShowCell(const EBoard& cell, CellView& view) const {
   view.focus->sprite = SpriteNamed("panel_inset");
   view.focus->SetEnabled(cell.m_HasFocus);
 
-  const bool showArrows = m_grid->SelectComp && m_grid->SelectComp->m_CompType == CompType::Drop;
   for (int arrow = 0; arrow < kArrowCount; ++arrow) {
-    view.arrows[arrow]->SetEnabled(showArrows && cell.m_Arrows[arrow]);
+    view.arrows[arrow]->SetEnabled(cell.Drop_EBoard.isActive &&
+                                   cell.Drop_EBoard.IsShown(static_cast<DropArrow>(arrow)));
   }
 }
 
@@ -442,9 +442,9 @@ void EditorManager::ShowPalette() {
   const auto& buttons = CompManager::Buttons();
   for (size_t i = 0; i < buttons.size(); ++i) {
     PaletteView& view = *m_palette[i];
-    const Comp& shown = buttons[i].entries[m_shownEntry[i]];
+    const Comp& shown = *buttons[i].entries[m_shownEntry[i]];
     SetImage(*view.picture, LookOfEntry(shown), view.word);
-    view.back->color = m_grid->SelectComp == shown ? kSelected : kIdle;
+    view.back->color = m_grid->SelectComp() == &shown ? kSelected : kIdle;
   }
   // The open list, laid out anew whenever another button opens.
   const int wanted = m_openButton;
@@ -465,10 +465,10 @@ void EditorManager::ShowPalette() {
       back.catchesPointer = true;
       Image& picture = AddImage(back.Object(), "Picture", {0, 0}, Vec2(kEntry - 8));
       Text& word = AddLabel(back.Object(), "Word", {0, -12}, {kEntry, 16}, 11);
-      SetImage(picture, LookOfEntry(entries[e]), &word);
-      if (entries[e].m_CompType == CompType::Panel && entries[e].Defence > 0 &&
-          word.GetText().empty()) {
-        word.SetText(std::to_string(entries[e].Defence));
+      SetImage(picture, LookOfEntry(*entries[e]), &word);
+      if (const auto* layer = dynamic_cast<const PanelComp*>(entries[e].get());
+          layer && layer->Defence > 0 && word.GetText().empty()) {
+        word.SetText(std::to_string(layer->Defence));
       }
       back.Object().AddComponent<EditorPaletteInput>().onClick = [this, wanted, e](bool right) {
         PaletteClick(wanted, static_cast<int>(e), right);
@@ -485,14 +485,10 @@ void EditorManager::ShowToggles() {
       image.sprite = SpriteNamed(m_grid->m_Toggles[row][column] ? "switch_on" : "switch_off");
     }
   }
-  m_axisText->SetText(m_grid->ToggleOn ? "X" : "Y");
+  ToggleSwitchText->SetText(m_grid->ToggleOn ? "X" : "Y");
 }
 
 void EditorManager::ShowText() {
-  std::string text;
-  for (const auto& [name, count] : m_grid->m_TextInfo) {
-    text += fmt::format("{}\n<color=#ffe66b>{}</color>\n", name, count);
-  }
-  m_textInfo->SetText(text);
+  m_textInfo->SetText(m_grid->TextInfo);
   m_messageText->SetText(m_message);
 }

@@ -28,11 +28,8 @@ class EditorManager : public Component {
   // What the message line says; empty when all went well.
   const std::string& Message() const { return m_message; }
 
-  // The pointer over a cell (editor_cell_input.h).
+  // A press on a cell (editor_cell_input.h) clears the message line.
   void CellPressed(int index, bool isSecondary, Vec2 position);
-  void CellEntered(int index);
-  void CellLeft(int index);
-  void CellReleased(Vec2 position);
 
   void PlayGame();
 
@@ -40,6 +37,9 @@ class EditorManager : public Component {
 
   int m_Set = 0;
   int m_Stage = 1;
+  // The grid's pitch, in canvas units.
+  float CellWidth = 64;
+  float CellHight = 64;
 
  private:
   struct CellView;
@@ -49,8 +49,11 @@ class EditorManager : public Component {
   void OnStart() override;
   void OnUpdate() override;
   void OnLateUpdate() override;
+  void OnDestroy() override;
 
   void LoadStage();
+  // The palette's entries are let go when the scene ends.
+  void Destory_Scene();
   void CreateCells();
   void CreatePalette();
   void CreateToggles();
@@ -68,9 +71,8 @@ class EditorManager : public Component {
   std::vector<int> m_shownEntry;  // By palette button.
   int m_openButton = -1;
   SceneObject* m_extension = nullptr;
-  Text* m_axisText = nullptr;
+  Text* ToggleSwitchText = nullptr;
   Text* m_textInfo = nullptr;
   Text* m_messageText = nullptr;
   std::string m_message;
-  int m_hovered = -1;
 };

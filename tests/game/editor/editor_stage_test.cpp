@@ -108,9 +108,7 @@ TEST_F(EditorTest, AStageTheGameWouldRefuseIsNotWrittenAndTheEditorSaysWhy) {
 TEST_F(EditorTest, AFileThatCannotBeWrittenLeavesTheWorkAsItIs) {
   std::ofstream("Assets");  // A file where the stages' folder should be.
   EditorGrid& grid = OpenEditor(1);
-  grid.SelectComp = Comp::Item(ItemType::Bomb, ColorType::RED);
-  grid.Press(58, MouseButton::Left, {});
-  grid.Release({});
+  Paint(grid, PieceEntry(ItemType::Bomb, ColorType::RED), 58);
   EditorManager::Instance->PlayGame();
   Step(2);
   EXPECT_THAT(EditorManager::Instance->Message(), testing::HasSubstr("Assets"));
