@@ -49,8 +49,8 @@ class EditorTest : public GameTest {
   ~EditorTest() override { std::filesystem::current_path(m_home); }
 
   // The editor on the stage, ready for the mouse.
-  EditorGrid& OpenEditor(int stage) {
-    PrepareEditorMode(resources, stage);
+  EditorGrid& OpenEditor(int stage, const std::string& packedFolder = "") {
+    PrepareEditorMode(resources, stage, packedFolder);
     Start();
     engine->GetScene().Load(kEditorScene);
     Step(2);
