@@ -17,6 +17,7 @@
 #include "game/editor/belt_look.h"
 #include "game/editor/comp_manager.h"
 #include "game/editor/editor_cell_input.h"
+#include "game/editor/editor_layout.h"
 #include "game/editor/stage_file.h"
 #include "game/panels/panel.h"
 #include "game/panels/panel_manager.h"
@@ -31,20 +32,18 @@ constexpr Vec2 kPaletteStart{200, 318};
 constexpr float kEntry = 40;
 constexpr float kEntryPitch = 41;
 constexpr int kEntriesPerRow = 11;
-constexpr Vec2 kExtensionStart{200, 100};
+constexpr Vec2 kExtensionStart{200, 100};  // Where every button's list opens.
 constexpr Vec2 kToggleStart{200, 4};
 constexpr float kToggle = 24;
 constexpr float kTogglePitch = 26;
 constexpr int kMessageSize = 20;
 constexpr int kLabelSize = 16;
-constexpr Color kGrey{0.5f, 0.47f, 0.47f, 1};
 constexpr Color kCream{1, 0.96f, 0.89f, 1};
 constexpr Color kShown{1, 1, 1, 1};
 constexpr Color kArrowTint{1, 0.9f, 0.4f, 1};
 constexpr Color kFocusTint{1, 0.85f, 0.2f, 0.45f};
 constexpr Color kTileTint{0.98f, 0.81f, 0.51f, 1};
 constexpr Color kSelected{1, 0.72f, 0.13f, 1};
-constexpr Color kIdle{1, 1, 1, 0.35f};
 
 constexpr const char* kRowNames[kToggleRows] = {"pieces",    "food",    "spiral",    "donut",
                                                 "time bomb", "mystery", "chameleon", "key"};
@@ -71,38 +70,6 @@ Vec2 InCell(Vec2 spot) {
   return {spot.x * scale - kCell / 2, spot.y * scale + kCell / 2};
 }
 
-SceneObject& Box(SceneObject& parent, const std::string& name, Vec2 position, Vec2 size) {
-  SceneObject& object = parent.AddChild(name);
-  RectTransform& rect = object.AddComponent<RectTransform>();
-  rect.SetSize(size);
-  rect.SetAnchoredPosition(position);
-  return object;
-}
-
-Image& AddImage(SceneObject& parent, const std::string& name, Vec2 position, Vec2 size) {
-  Image& image = Box(parent, name, position, size).AddComponent<Image>();
-  image.preserveAspect = true;
-  return image;
-}
-
-Text& AddLabel(SceneObject& parent, const std::string& name, Vec2 position, Vec2 size,
-               int fontSize) {
-  Resources& resources = TheEngine().GetResources();
-  SceneObject& object = resources.Get<Template>("Templates/Ui/BodyLabel").Instantiate(parent);
-  object.SetName(name);
-  RectTransform& rect = *object.GetComponent<RectTransform>();
-  rect.SetSize(size);
-  rect.SetAnchoredPosition(position);
-  Text& text = *object.GetComponent<Text>();
-  text.format.fontSize = fontSize;
-  text.format.minSize = std::min(text.format.minSize, fontSize);
-  return text;
-}
-
-const Sprite* SpriteNamed(const std::string& name) {
-  return name.empty() ? nullptr : TheEngine().GetResources().Find<Sprite>(name);
-}
-
 LayerRules RulesFromTemplates(PanelType type) {
   if (!PanelManager::Instance) return {};
   const Panel& panel = PanelManager::Instance->GetPanelInfo(type);
@@ -122,12 +89,6 @@ struct EditorManager::CellView {
   Text* steleLabel = nullptr;
   Text* topLabel = nullptr;
   Text* layerWord = nullptr;
-};
-
-struct EditorManager::PaletteView {
-  Image* back = nullptr;
-  Image* picture = nullptr;
-  Text* word = nullptr;
 };
 
 EditorManager::EditorManager() = default;
@@ -168,7 +129,7 @@ void EditorManager::LoadStage() {
     m_message = error.what();
     m_grid->NewStage();
   }
-  m_grid->SelectComp(CompManager::Buttons().front().entries.front().get());
+  m_grid->SelectComp(PaletteButtons().front().entries.front().get());
 }
 
 void EditorManager::Destory_Scene() {
@@ -228,27 +189,17 @@ void EditorManager::CreateCells() {
 }
 
 void EditorManager::CreatePalette() {
-  const auto& buttons = CompManager::Buttons();
-  m_shownEntry.assign(buttons.size(), 0);
+  const auto& buttons = PaletteButtons();
   for (size_t i = 0; i < buttons.size(); ++i) {
-    CompManager::SetTotalComp(buttons[i]);
     const Vec2 spot = kPaletteStart + Vec2(static_cast<float>(i % kEntriesPerRow) * kEntryPitch,
                                            -static_cast<float>(i / kEntriesPerRow) * kEntryPitch);
-    auto view = std::make_unique<PaletteView>();
-    view->back = &AddImage(Object(), buttons[i].name, spot, Vec2(kEntry));
-    view->back->sprite = SpriteNamed("panel_inset");
-    view->back->preserveAspect = false;
-    view->back->borderScale = 0.4f;
-    view->back->catchesPointer = true;
-    SceneObject& object = view->back->Object();
-    view->picture = &AddImage(object, "Picture", {0, 0}, Vec2(kEntry - 6));
-    view->word = &AddLabel(object, "Word", {0, 0}, Vec2(kEntry), 11);
-    object.AddComponent<EditorPaletteInput>().onClick = [this, i](bool isSecondary) {
-      PaletteClick(static_cast<int>(i), -1, isSecondary);
-    };
-    m_palette.push_back(std::move(view));
+    Image& back = AddImage(Object(), buttons[i].name, spot, Vec2(kEntry));
+    back.sprite = SpriteNamed("panel_inset");
+    back.preserveAspect = false;
+    back.borderScale = 0.4f;
+    back.catchesPointer = true;
+    back.Object().AddComponent<CompManager>().Init(buttons[i], kExtensionStart - spot);
   }
-  m_extension = &Box(Object(), "Extension", {0, 0}, {0, 0});
 }
 
 void EditorManager::CreateToggles() {
@@ -320,17 +271,6 @@ void EditorManager::Act(const std::string& action) {
   if (action == "RotDropR") m_grid->RotStage_Drop(RotType::R);
 }
 
-void EditorManager::PaletteClick(int button, int entry, bool isSecondary) {
-  const PaletteButton& palette = CompManager::Buttons()[button];
-  if (isSecondary) {
-    if (palette.entries.size() > 1) m_openButton = m_openButton == button ? -1 : button;
-    return;
-  }
-  if (entry >= 0) m_shownEntry[button] = entry;
-  m_grid->SelectComp(palette.entries[m_shownEntry[button]].get());
-  m_openButton = -1;
-}
-
 void EditorManager::CellPressed(int index, bool isSecondary, Vec2 position) {
   m_message.clear();
   m_grid->GetEBoard(index)->EventPointerDown(isSecondary ? MouseButton::Right : MouseButton::Left,
@@ -359,16 +299,8 @@ void EditorManager::OnUpdate() {
 
 void EditorManager::OnLateUpdate() {
   for (const EBoard& cell : m_grid->m_ListEBoard) ShowCell(cell, *m_cells[cell.INDEX]);
-  ShowPalette();
   ShowToggles();
   ShowText();
-}
-
-void EditorManager::SetImage(Image& image, const Look& look, Text* word) const {
-  image.sprite = SpriteNamed(look.sprite);
-  image.color = look.isGrey ? kGrey : kShown;
-  image.SetEnabled(image.sprite != nullptr);
-  if (word) word->SetText(look.word);
 }
 
 void EditorManager::ShowCell(const EBoard& cell, CellView& view) const {
@@ -381,7 +313,7 @@ void EditorManager::ShowCell(const EBoard& cell, CellView& view) const {
       continue;
     }
     const Look look = LookOfLayer(layer->paneltype, layer->defence);
-    SetImage(image, look, nullptr);
+    ShowLook(image, look, nullptr);
     if (!look.word.empty() && layer->paneltype != PanelType::Default_Empty) words = look.word;
   }
   // The ground: a chequer, a tile of its own, or nothing.
@@ -423,7 +355,7 @@ void EditorManager::ShowCell(const EBoard& cell, CellView& view) const {
   view.steleLabel->SetText(cell.Layer(Slot::B) ? std::to_string(cell.PanelB_Value) : "");
 
   if (cell.Item_Comp) {
-    SetImage(*view.piece, LookOfPiece(cell.Item_Comp->m_ItemType, cell.Item_Comp->m_ColorType),
+    ShowLook(*view.piece, LookOfPiece(cell.Item_Comp->m_ItemType, cell.Item_Comp->m_ColorType),
              view.pieceWord);
   } else {
     view.piece->SetEnabled(false);
@@ -435,45 +367,6 @@ void EditorManager::ShowCell(const EBoard& cell, CellView& view) const {
   for (int arrow = 0; arrow < kArrowCount; ++arrow) {
     view.arrows[arrow]->SetEnabled(cell.Drop_EBoard.isActive &&
                                    cell.Drop_EBoard.IsShown(static_cast<DropArrow>(arrow)));
-  }
-}
-
-void EditorManager::ShowPalette() {
-  const auto& buttons = CompManager::Buttons();
-  for (size_t i = 0; i < buttons.size(); ++i) {
-    PaletteView& view = *m_palette[i];
-    const Comp& shown = *buttons[i].entries[m_shownEntry[i]];
-    SetImage(*view.picture, LookOfEntry(shown), view.word);
-    view.back->color = m_grid->SelectComp() == &shown ? kSelected : kIdle;
-  }
-  // The open list, laid out anew whenever another button opens.
-  const int wanted = m_openButton;
-  if (m_extension->Children().size() != (wanted < 0 ? 0 : buttons[wanted].entries.size()) ||
-      (wanted >= 0 && m_extension->Name() != buttons[wanted].name)) {
-    for (const auto& child : m_extension->Children()) child->Destroy();
-    m_extension->SetName(wanted < 0 ? "Extension" : buttons[wanted].name);
-    if (wanted < 0) return;
-    const auto& entries = buttons[wanted].entries;
-    for (size_t e = 0; e < entries.size(); ++e) {
-      const Vec2 spot =
-          kExtensionStart + Vec2(static_cast<float>(e % kEntriesPerRow) * kEntryPitch,
-                                 -static_cast<float>(e / kEntriesPerRow) * kEntryPitch);
-      Image& back = AddImage(*m_extension, fmt::format("Entry{}", e), spot, Vec2(kEntry));
-      back.sprite = SpriteNamed("panel");
-      back.preserveAspect = false;
-      back.borderScale = 0.2f;
-      back.catchesPointer = true;
-      Image& picture = AddImage(back.Object(), "Picture", {0, 0}, Vec2(kEntry - 8));
-      Text& word = AddLabel(back.Object(), "Word", {0, -12}, {kEntry, 16}, 11);
-      SetImage(picture, LookOfEntry(*entries[e]), &word);
-      if (const auto* layer = dynamic_cast<const PanelComp*>(entries[e].get());
-          layer && layer->Defence > 0 && word.GetText().empty()) {
-        word.SetText(std::to_string(layer->Defence));
-      }
-      back.Object().AddComponent<EditorPaletteInput>().onClick = [this, wanted, e](bool right) {
-        PaletteClick(wanted, static_cast<int>(e), right);
-      };
-    }
   }
 }
 

@@ -15,7 +15,6 @@
 class Image;
 class SceneObject;
 class Text;
-struct Look;
 
 class EditorManager : public Component {
  public:
@@ -43,7 +42,6 @@ class EditorManager : public Component {
 
  private:
   struct CellView;
-  struct PaletteView;
 
   void OnCreate() override;
   void OnStart() override;
@@ -58,19 +56,12 @@ class EditorManager : public Component {
   void CreatePalette();
   void CreateToggles();
   void ShowCell(const EBoard& cell, CellView& view) const;
-  void ShowPalette();
   void ShowToggles();
   void ShowText();
-  void PaletteClick(int button, int entry, bool isSecondary);
   void Act(const std::string& action);
-  void SetImage(Image& image, const Look& look, Text* word) const;
 
   std::unique_ptr<EditorGrid> m_grid;
   std::vector<std::unique_ptr<CellView>> m_cells;
-  std::vector<std::unique_ptr<PaletteView>> m_palette;
-  std::vector<int> m_shownEntry;  // By palette button.
-  int m_openButton = -1;
-  SceneObject* m_extension = nullptr;
   Text* ToggleSwitchText = nullptr;
   Text* m_textInfo = nullptr;
   Text* m_messageText = nullptr;

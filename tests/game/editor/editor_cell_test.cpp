@@ -132,7 +132,7 @@ TEST_F(EditorCellTest, TheAxisSwitchStoresOneKindOfLineAndShowsTheOther) {
 }
 
 TEST_F(EditorCellTest, EveryPaletteEntryHasAPictureOrAWord) {
-  for (const PaletteButton& button : CompManager::Buttons()) {
+  for (const PaletteButton& button : PaletteButtons()) {
     for (const auto& entry : button.entries) {
       const Look look = LookOfEntry(*entry);
       EXPECT_TRUE((!look.sprite.empty() && resources.Find<Sprite>(look.sprite)) ||
