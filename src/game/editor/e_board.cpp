@@ -29,7 +29,7 @@ bool IsWarp(PanelType type) {
 }
 
 Ground Checkerboard(int index) {
-  return index % 2 == 1 ? Ground::Spr2 : Ground::Spr1;
+  return index % 2 == 1 ? Ground::PanelD_Spr2 : Ground::PanelD_Spr1;
 }
 
 }  // namespace
@@ -86,7 +86,7 @@ void EBoard::SetPanel(const PanelComp& entry, bool save) {
       break;
     case Default_Full:
       Take(Slot::D, entry);
-      m_Ground = entry.Defence >= 0 ? Ground::Spr3 : Checkerboard(INDEX);
+      m_Ground = entry.Defence >= 0 ? Ground::PanelD_Spr3 : Checkerboard(INDEX);
       SetItem(kRandomPiece, false);
       break;
     case Default_Empty:

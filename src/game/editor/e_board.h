@@ -22,8 +22,9 @@ enum class Slot { D, B, F, Un, Up, T };
 constexpr int kSlotCount = 6;
 Slot SlotOf(PanelType type);
 
-// Which picture the ground slot shows.
-enum class Ground { Hidden, Spr1, Spr2, Spr3, Own };
+// Which picture the ground slot shows: none, one of the floor's three sprites (the two of the
+// checkerboard and the tile), or the ground's own.
+enum class Ground { Hidden, PanelD_Spr1, PanelD_Spr2, PanelD_Spr3, Own };
 
 enum class MouseButton { Left, Right, Other };
 

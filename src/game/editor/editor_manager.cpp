@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/base/names.h"
 #include "engine/base/random.h"
 #include "engine/engine.h"
 #include "engine/input/input.h"
@@ -45,6 +46,18 @@ constexpr Color kFocusTint{1, 0.85f, 0.2f, 0.45f};
 constexpr Color kTileTint{0.98f, 0.81f, 0.51f, 1};
 constexpr Color kSelected{1, 0.72f, 0.13f, 1};
 
+// The sprites that a cell draws its ground and its belt with.
+struct CellSprites {
+  const char* PanelD_Spr1;
+  const char* PanelD_Spr2;
+  const char* PanelD_Spr3;
+  const char* ConveyerBelt1;  // Straight.
+  const char* ConveyerBelt2;  // Bent.
+  const char* ConveyerBelt3;  // A free end's marker.
+};
+constexpr CellSprites kCellSprites{"floor_light",   "floor_dark",  "floor_light",
+                                   "belt_straight", "belt_corner", "editor_belt_end"};
+
 constexpr const char* kRowNames[kToggleRows] = {"pieces",    "food",    "spiral",    "donut",
                                                 "time bomb", "mystery", "chameleon", "key"};
 
@@ -81,9 +94,9 @@ LayerRules RulesFromTemplates(PanelType type) {
 // The pictures of one grid cell.
 struct EditorManager::CellView {
   std::array<Image*, kSlotCount> slots{};
-  Image* endMarker = nullptr;
-  Image* piece = nullptr;
-  Image* focus = nullptr;
+  Image* PanelUn_Img_Sub = nullptr;  // A belt's end marker.
+  Image* Item_Img = nullptr;
+  Image* Etc_Img = nullptr;  // The focus mark.
   std::array<Image*, kArrowCount> arrows{};
   Text* pieceWord = nullptr;
   Text* steleLabel = nullptr;
@@ -154,13 +167,14 @@ void EditorManager::CreateCells() {
     for (int slot = 0; slot < kSlotCount; ++slot) {
       view->slots[slot] = &AddImage(object, kSlotNames[slot], {0, 0}, Vec2(kCell));
       if (slot == static_cast<int>(Slot::Up)) {
-        view->piece = &AddImage(object, "Item", {0, 0}, Vec2(kCell * 0.86f));
+        view->Item_Img = &AddImage(object, "Item", {0, 0}, Vec2(kCell * 0.86f));
         view->pieceWord = &AddLabel(object, "ItemWord", {0, 0}, Vec2(kCell), kLabelSize + 2);
         view->pieceWord->color = kCream;
         view->pieceWord->style.outlineWidth = 2;
         view->pieceWord->style.outlineColor = Color{0.36f, 0.18f, 0.11f, 1};
         // Over the piece, so that a belt's ends show on a full board.
-        view->endMarker = &AddImage(object, "PanelUn_Sub", {0, 0}, {kCell * 0.8f, kCell * 0.24f});
+        view->PanelUn_Img_Sub =
+            &AddImage(object, "PanelUn_Sub", {0, 0}, {kCell * 0.8f, kCell * 0.24f});
       }
     }
     view->slots[static_cast<int>(Slot::T)]->GetRect().SetSize(Vec2(kCell * 0.45f));
@@ -168,9 +182,9 @@ void EditorManager::CreateCells() {
     view->steleLabel =
         &AddLabel(object, "PanelB_Text", {-kCell * 0.3f, kCell * 0.3f}, {30, 20}, 14);
     view->topLabel = &AddLabel(object, "PanelT_Text", {kCell * 0.3f, 0}, {30, 20}, 16);
-    view->focus = &AddImage(object, "Etc", {0, 0}, Vec2(kCell));
-    view->focus->preserveAspect = false;
-    view->focus->color = kFocusTint;
+    view->Etc_Img = &AddImage(object, "Etc", {0, 0}, Vec2(kCell));
+    view->Etc_Img->preserveAspect = false;
+    view->Etc_Img->color = kFocusTint;
     constexpr const char* kArrows[kArrowCount] = {"drop_arrow_up", "drop_arrow_down",
                                                   "drop_arrow_left", "drop_arrow_right", ""};
     constexpr Vec2 kArrowSpots[kArrowCount] = {{0, 18}, {0, -18}, {-18, 0}, {18, 0}, {0, 0}};
@@ -203,20 +217,27 @@ void EditorManager::CreatePalette() {
 }
 
 void EditorManager::CreateToggles() {
+  constexpr const char* kRowObjects[kToggleRows] = {
+      "DefaultDropSpawn",  "FoodDropSpawn",    "SpiralDropSpawn",    "DonutDropSpawn",
+      "TimeBombDropSpawn", "MysteryDropSpawn", "ChameleonDropSpawn", "KeyDropSpawn"};
   SceneObject& groups = Box(Object(), "CheckGroups", {0, 0}, {0, 0});
+  SceneObject& masters = Box(groups, "AllCheckGroups", {0, 0}, {0, 0});
   for (int row = 0; row < kToggleRows; ++row) {
+    SceneObject& line = Box(groups, kRowObjects[row], {0, 0}, {0, 0});
     for (int column = 0; column < MatchDefine::MaxX; ++column) {
       const Vec2 spot = kToggleStart + Vec2(column * kTogglePitch, -row * kTogglePitch);
-      Image& image = AddImage(groups, fmt::format("Toggle{}_{}", row, column), spot, Vec2(kToggle));
+      Image& image = AddImage(line, fmt::format("Toggle{}", column), spot, Vec2(kToggle));
       image.catchesPointer = true;
       image.Object().AddComponent<EditorPaletteInput>().onClick = [this, row, column](bool) {
         bool& on = m_grid->m_Toggles[row][column];
         on = !on;
       };
+      m_toggles[row][column] = &image;
     }
     const Vec2 master =
         kToggleStart + Vec2(MatchDefine::MaxX * kTogglePitch + 6, -row * kTogglePitch);
-    Image& all = AddImage(groups, fmt::format("All{}", row), master, Vec2(kToggle));
+    const std::string kind(EnumName(static_cast<TOGGLE_TYPE>(row)));
+    Image& all = AddImage(masters, kind, master, Vec2(kToggle));
     all.sprite = SpriteNamed("icon_check");
     all.color = kSelected;
     all.catchesPointer = true;
@@ -318,26 +339,27 @@ void EditorManager::ShowCell(const EBoard& cell, CellView& view) const {
   }
   // The ground: a chequer, a tile of its own, or nothing.
   Image& ground = *view.slots[static_cast<int>(Slot::D)];
-  constexpr const char* kGrounds[] = {"", "floor_light", "floor_dark", "floor_light",
-                                      "drop_arrow_down"};
+  const char* const kGrounds[] = {"", kCellSprites.PanelD_Spr1, kCellSprites.PanelD_Spr2,
+                                  kCellSprites.PanelD_Spr3, "drop_arrow_down"};
   ground.sprite = SpriteNamed(kGrounds[static_cast<int>(cell.m_Ground)]);
   ground.preserveAspect = false;
-  ground.color = cell.m_Ground == Ground::Spr3 ? kTileTint : kShown;
+  ground.color = cell.m_Ground == Ground::PanelD_Spr3 ? kTileTint : kShown;
   ground.SetEnabled(ground.sprite != nullptr);
   if (cell.m_Ground == Ground::Own) words = "spawn";
   view.layerWord->SetText(words);
 
   Image& under = *view.slots[static_cast<int>(Slot::Un)];
-  view.endMarker->SetEnabled(false);
+  view.PanelUn_Img_Sub->SetEnabled(false);
   if (cell.HasLayer(PanelType::ConveyerBelt)) {
     const BeltLook belt = BeltLookOf(cell.m_ConveyerBeltInfo);
-    under.sprite = SpriteNamed(belt.isBend ? "belt_corner" : "belt_straight");
+    under.sprite =
+        SpriteNamed(belt.isBend ? kCellSprites.ConveyerBelt2 : kCellSprites.ConveyerBelt1);
     under.Object().SetLocalAngles({belt.isFlipped ? 180.f : 0.f, 0, belt.rotationZ});
     if (belt.markerPosition && cell.m_ShowEndMarker) {
-      view.endMarker->sprite = SpriteNamed("editor_belt_end");
-      view.endMarker->SetEnabled(true);
-      view.endMarker->GetRect().SetAnchoredPosition(InCell(*belt.markerPosition));
-      view.endMarker->Object().SetLocalAngles({0, 0, belt.markerRotationZ});
+      view.PanelUn_Img_Sub->sprite = SpriteNamed(kCellSprites.ConveyerBelt3);
+      view.PanelUn_Img_Sub->SetEnabled(true);
+      view.PanelUn_Img_Sub->GetRect().SetAnchoredPosition(InCell(*belt.markerPosition));
+      view.PanelUn_Img_Sub->Object().SetLocalAngles({0, 0, belt.markerRotationZ});
     }
   } else {
     under.Object().SetLocalAngles({0, 0, 0});
@@ -355,14 +377,14 @@ void EditorManager::ShowCell(const EBoard& cell, CellView& view) const {
   view.steleLabel->SetText(cell.Layer(Slot::B) ? std::to_string(cell.PanelB_Value) : "");
 
   if (cell.Item_Comp) {
-    ShowLook(*view.piece, LookOfPiece(cell.Item_Comp->m_ItemType, cell.Item_Comp->m_ColorType),
+    ShowLook(*view.Item_Img, LookOfPiece(cell.Item_Comp->m_ItemType, cell.Item_Comp->m_ColorType),
              view.pieceWord);
   } else {
-    view.piece->SetEnabled(false);
+    view.Item_Img->SetEnabled(false);
     view.pieceWord->SetText("");
   }
-  view.focus->sprite = SpriteNamed("panel_inset");
-  view.focus->SetEnabled(cell.m_HasFocus);
+  view.Etc_Img->sprite = SpriteNamed("panel_inset");
+  view.Etc_Img->SetEnabled(cell.m_HasFocus);
 
   for (int arrow = 0; arrow < kArrowCount; ++arrow) {
     view.arrows[arrow]->SetEnabled(cell.Drop_EBoard.isActive &&
@@ -371,11 +393,10 @@ void EditorManager::ShowCell(const EBoard& cell, CellView& view) const {
 }
 
 void EditorManager::ShowToggles() {
-  auto& groups = *Object().Find("CheckGroups");
   for (int row = 0; row < kToggleRows; ++row) {
     for (int column = 0; column < MatchDefine::MaxX; ++column) {
-      Image& image = *groups.Find(fmt::format("Toggle{}_{}", row, column))->GetComponent<Image>();
-      image.sprite = SpriteNamed(m_grid->m_Toggles[row][column] ? "switch_on" : "switch_off");
+      m_toggles[row][column]->sprite =
+          SpriteNamed(m_grid->m_Toggles[row][column] ? "switch_on" : "switch_off");
     }
   }
   ToggleSwitchText->SetText(m_grid->ToggleOn ? "X" : "Y");

@@ -5,6 +5,7 @@
 // screen, and the work stays as it is.
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -62,6 +63,8 @@ class EditorManager : public Component {
 
   std::unique_ptr<EditorGrid> m_grid;
   std::vector<std::unique_ptr<CellView>> m_cells;
+  // The spawn-line toggles, by row (TOGGLE_TYPE) and column.
+  std::array<std::array<Image*, MatchDefine::MaxX>, kToggleRows> m_toggles{};
   Text* ToggleSwitchText = nullptr;
   Text* m_textInfo = nullptr;
   Text* m_messageText = nullptr;

@@ -35,7 +35,7 @@ TEST_F(EditorCellTest, LayersTakeTheirSlotsAndClearWhatCannotShareTheCell) {
   Paint(PanelEntry(Ice_Cage, 2), 0);  // On a hole the cage first gets a floor, and no piece.
   EXPECT_THAT(Layers(0), ElementsAre(Default_Full, Ice_Cage));
   EXPECT_EQ(grid->CSD.items[0], ItemType::None);
-  EXPECT_EQ(grid->m_ListEBoard[0].m_Ground, Ground::Spr1);
+  EXPECT_EQ(grid->m_ListEBoard[0].m_Ground, Ground::PanelD_Spr1);
 
   Paint(PanelEntry(Wafer_floor, 1), 1);
   Paint(PanelEntry(Bread_Block, 3), 1);  // Takes the piece; the wafer may stay.
