@@ -1,13 +1,13 @@
 // What the stage editor does, apart from how it looks: the 81 cells, the edited stage, the
 // palette's selection, the drag of a mouse button over the grid, the spawn-line toggles, the
 // count of what is painted, and the stage-wide operations (new, random, mirror, turn). The scene
-// component (editor_manager.h) shows it and feeds it the mouse and keys.
+// component (editor_manager.h) shows it and feeds it the keys; the cells take the mouse. The drag
+// and the selection are the scene's, kept here rather than shared by every editor that a process
+// opens.
 #pragma once
 
 #include <array>
 #include <functional>
-#include <map>
-#include <optional>
 #include <string>
 #include <vector>
 
