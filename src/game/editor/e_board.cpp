@@ -28,6 +28,11 @@ bool IsWarp(PanelType type) {
   return type == PanelType::Warp_In || type == PanelType::Warp_Out;
 }
 
+// The slots in the order of Slot.
+constexpr std::optional<PanelData> EBoard::*kSlots[kSlotCount] = {
+    &EBoard::PanelD_Comp,  &EBoard::PanelB_Comp,  &EBoard::PanelF_Comp,
+    &EBoard::PanelUn_Comp, &EBoard::PanelUp_Comp, &EBoard::PanelT_Comp};
+
 Ground Checkerboard(int index) {
   return index % 2 == 1 ? Ground::PanelD_Spr2 : Ground::PanelD_Spr1;
 }
@@ -50,16 +55,26 @@ EBoard::EBoard(EditorGrid& editor, int index)
 void EBoard::Reset() {
   CCS = &Edit_Mgr.CSD;
   Item_Comp.reset();
-  for (auto& slot : m_slots) slot.reset();
+  for (const auto slot : kSlots) (this->*slot).reset();
   m_Ground = Ground::Hidden;
   m_ShowEndMarker = false;
   PanelB_Value = 0;
   PanelT_Value = 0;
 }
 
+const std::optional<PanelData>& EBoard::Layer(Slot slot) const {
+  return this->*kSlots[static_cast<int>(slot)];
+}
+
+std::optional<PanelData>& EBoard::SlotData(Slot slot) {
+  return this->*kSlots[static_cast<int>(slot)];
+}
+
 bool EBoard::HasLayer(PanelType type) const {
-  return std::ranges::any_of(m_slots,
-                             [&](const auto& slot) { return slot && slot->paneltype == type; });
+  return std::ranges::any_of(kSlots, [&](const auto slot) {
+    const auto& layer = this->*slot;
+    return layer && layer->paneltype == type;
+  });
 }
 
 void EBoard::Take(Slot slot, const PanelComp& entry) {
@@ -261,11 +276,11 @@ void EBoard::SaveCopyData() {
 
   auto& layers = stage.panels[INDEX].listinfo;
   layers.clear();
-  for (int slot = 0; slot < kSlotCount; ++slot) {
-    if (!m_slots[slot]) continue;
-    PanelData layer = *m_slots[slot];
-    if (slot == static_cast<int>(Slot::B)) layer.value = PanelB_Value;
-    if (slot == static_cast<int>(Slot::T)) layer.value = PanelT_Value;
+  for (const auto slot : kSlots) {
+    if (!(this->*slot)) continue;
+    PanelData layer = *(this->*slot);
+    if (slot == &EBoard::PanelB_Comp) layer.value = PanelB_Value;
+    if (slot == &EBoard::PanelT_Comp) layer.value = PanelT_Value;
     if (layer.paneltype == PanelType::ConveyerBelt) layer.addData = ToJson(m_ConveyerBeltInfo);
     layers.push_back(layer);
   }
@@ -274,24 +289,24 @@ void EBoard::SaveCopyData() {
   Edit_Mgr.TextInfoUpdate();
 }
 
-bool EBoard::CheckPossbleItem() const {
+// A cell with no layer at all allows nothing.
+bool EBoard::AllLayersAllow(bool LayerRules::*rule) const {
   bool any = false;
-  for (const auto& slot : m_slots) {
-    if (!slot) continue;
-    if (!Edit_Mgr.RulesOf(slot->paneltype).ItemExist) return false;
+  for (const auto slot : kSlots) {
+    const auto& layer = this->*slot;
+    if (!layer) continue;
+    if (!(Edit_Mgr.RulesOf(layer->paneltype).*rule)) return false;
     any = true;
   }
   return any;
 }
 
+bool EBoard::CheckPossbleItem() const {
+  return AllLayersAllow(&LayerRules::ItemExist);
+}
+
 bool EBoard::CheckBoardMission() const {
-  bool any = false;
-  for (const auto& slot : m_slots) {
-    if (!slot) continue;
-    if (!Edit_Mgr.RulesOf(slot->paneltype).TogetherMission) return false;
-    any = true;
-  }
-  return any;
+  return AllLayersAllow(&LayerRules::TogetherMission);
 }
 
 bool EBoard::CheckPossbleItem(const PanelComp& entry) const {

@@ -16,6 +16,7 @@
 #include "game/editor/drop_e_board.h"
 
 class EditorGrid;
+struct LayerRules;
 
 // Ground, stele, mission floor, under, upper and top, from the bottom up.
 enum class Slot { D, B, F, Un, Up, T };
@@ -79,8 +80,17 @@ class EBoard {
   void ConveyerBeltSetting(Vec2 endPos);
   void ConveyerBeltUpdate(bool save);
 
-  const std::optional<PanelData>& Layer(Slot slot) const { return m_slots[static_cast<int>(slot)]; }
+  const std::optional<PanelData>& Layer(Slot slot) const;
   bool HasLayer(PanelType type) const;
+
+  // The six layer slots, from the bottom up: the layer each holds, as its palette entry placed it
+  // or the stage file gave it.
+  std::optional<PanelData> PanelD_Comp;   // Ground.
+  std::optional<PanelData> PanelB_Comp;   // Stele.
+  std::optional<PanelData> PanelF_Comp;   // Mission floor.
+  std::optional<PanelData> PanelUn_Comp;  // Under the piece.
+  std::optional<PanelData> PanelUp_Comp;  // Over the piece.
+  std::optional<PanelData> PanelT_Comp;   // Top.
 
   int X = 0, Y = 0, INDEX = 0;
   EditorGrid& Edit_Mgr;
@@ -97,7 +107,8 @@ class EBoard {
   float AxiScrollWheel = 0;
 
  private:
-  std::optional<PanelData>& SlotData(Slot slot) { return m_slots[static_cast<int>(slot)]; }
+  std::optional<PanelData>& SlotData(Slot slot);
+  bool AllLayersAllow(bool LayerRules::*rule) const;
   void Take(Slot slot, const PanelComp& entry);
   void Empty(std::initializer_list<Slot> slots);
   // Whatever else a cell holds stands on a floor.
@@ -107,6 +118,4 @@ class EBoard {
   void PlaceStele(const PanelComp& entry);
   void TurnBeltEnd(float delta);
   bool TryCloseLoop(bool save);
-
-  std::array<std::optional<PanelData>, kSlotCount> m_slots;
 };

@@ -93,14 +93,26 @@ LayerRules RulesFromTemplates(PanelType type) {
 
 // The pictures of one grid cell.
 struct EditorManager::CellView {
-  std::array<Image*, kSlotCount> slots{};
+  Image*& SlotImage(Slot slot) {
+    static constexpr Image* CellView::*kSlots[kSlotCount] = {
+        &CellView::PanelD_Img,  &CellView::PanelB_Img,  &CellView::PanelF_Img,
+        &CellView::PanelUn_Img, &CellView::PanelUp_Img, &CellView::PanelT_Img};
+    return this->*kSlots[static_cast<int>(slot)];
+  }
+
+  Image* PanelD_Img = nullptr;
+  Image* PanelB_Img = nullptr;
+  Image* PanelF_Img = nullptr;
+  Image* PanelUn_Img = nullptr;
+  Image* PanelUp_Img = nullptr;
+  Image* PanelT_Img = nullptr;
   Image* PanelUn_Img_Sub = nullptr;  // A belt's end marker.
   Image* Item_Img = nullptr;
   Image* Etc_Img = nullptr;  // The focus mark.
   std::array<Image*, kArrowCount> arrows{};
   Text* pieceWord = nullptr;
-  Text* steleLabel = nullptr;
-  Text* topLabel = nullptr;
+  Text* PanelB_Text = nullptr;  // The stele's anchor.
+  Text* PanelT_Text = nullptr;  // The warp's pair.
   Text* layerWord = nullptr;
 };
 
@@ -165,7 +177,8 @@ void EditorManager::CreateCells() {
     constexpr const char* kSlotNames[kSlotCount] = {"PanelD",  "PanelB",  "PanelF",
                                                     "PanelUn", "PanelUp", "PanelT"};
     for (int slot = 0; slot < kSlotCount; ++slot) {
-      view->slots[slot] = &AddImage(object, kSlotNames[slot], {0, 0}, Vec2(kCell));
+      view->SlotImage(static_cast<Slot>(slot)) =
+          &AddImage(object, kSlotNames[slot], {0, 0}, Vec2(kCell));
       if (slot == static_cast<int>(Slot::Up)) {
         view->Item_Img = &AddImage(object, "Item", {0, 0}, Vec2(kCell * 0.86f));
         view->pieceWord = &AddLabel(object, "ItemWord", {0, 0}, Vec2(kCell), kLabelSize + 2);
@@ -177,11 +190,11 @@ void EditorManager::CreateCells() {
             &AddImage(object, "PanelUn_Sub", {0, 0}, {kCell * 0.8f, kCell * 0.24f});
       }
     }
-    view->slots[static_cast<int>(Slot::T)]->GetRect().SetSize(Vec2(kCell * 0.45f));
+    view->PanelT_Img->GetRect().SetSize(Vec2(kCell * 0.45f));
     view->layerWord = &AddLabel(object, "LayerWord", {0, -kCell * 0.3f}, {kCell, 20}, 12);
-    view->steleLabel =
+    view->PanelB_Text =
         &AddLabel(object, "PanelB_Text", {-kCell * 0.3f, kCell * 0.3f}, {30, 20}, 14);
-    view->topLabel = &AddLabel(object, "PanelT_Text", {kCell * 0.3f, 0}, {30, 20}, 16);
+    view->PanelT_Text = &AddLabel(object, "PanelT_Text", {kCell * 0.3f, 0}, {30, 20}, 16);
     view->Etc_Img = &AddImage(object, "Etc", {0, 0}, Vec2(kCell));
     view->Etc_Img->preserveAspect = false;
     view->Etc_Img->color = kFocusTint;
@@ -327,7 +340,7 @@ void EditorManager::OnLateUpdate() {
 void EditorManager::ShowCell(const EBoard& cell, CellView& view) const {
   std::string words;
   for (int slot = 0; slot < kSlotCount; ++slot) {
-    Image& image = *view.slots[slot];
+    Image& image = *view.SlotImage(static_cast<Slot>(slot));
     const auto& layer = cell.Layer(static_cast<Slot>(slot));
     if (!layer) {
       image.SetEnabled(false);
@@ -338,7 +351,7 @@ void EditorManager::ShowCell(const EBoard& cell, CellView& view) const {
     if (!look.word.empty() && layer->paneltype != PanelType::Default_Empty) words = look.word;
   }
   // The ground: a chequer, a tile of its own, or nothing.
-  Image& ground = *view.slots[static_cast<int>(Slot::D)];
+  Image& ground = *view.PanelD_Img;
   const char* const kGrounds[] = {"", kCellSprites.PanelD_Spr1, kCellSprites.PanelD_Spr2,
                                   kCellSprites.PanelD_Spr3, "drop_arrow_down"};
   ground.sprite = SpriteNamed(kGrounds[static_cast<int>(cell.m_Ground)]);
@@ -348,7 +361,7 @@ void EditorManager::ShowCell(const EBoard& cell, CellView& view) const {
   if (cell.m_Ground == Ground::Own) words = "spawn";
   view.layerWord->SetText(words);
 
-  Image& under = *view.slots[static_cast<int>(Slot::Un)];
+  Image& under = *view.PanelUn_Img;
   view.PanelUn_Img_Sub->SetEnabled(false);
   if (cell.HasLayer(PanelType::ConveyerBelt)) {
     const BeltLook belt = BeltLookOf(cell.m_ConveyerBeltInfo);
@@ -366,15 +379,15 @@ void EditorManager::ShowCell(const EBoard& cell, CellView& view) const {
   }
 
   // The top slot sits low in the cell, a warp's exit high.
-  Image& top = *view.slots[static_cast<int>(Slot::T)];
+  Image& top = *view.PanelT_Img;
   const auto& topLayer = cell.Layer(Slot::T);
   const bool isWarp = topLayer && (topLayer->paneltype == PanelType::Warp_In ||
                                    topLayer->paneltype == PanelType::Warp_Out);
   const Vec2 topSpot =
       topLayer && topLayer->paneltype == PanelType::Warp_Out ? Vec2(40, -10) : Vec2(40, -70);
   top.GetRect().SetAnchoredPosition(InCell(topSpot));
-  view.topLabel->SetText(isWarp ? std::to_string(cell.PanelT_Value) : "");
-  view.steleLabel->SetText(cell.Layer(Slot::B) ? std::to_string(cell.PanelB_Value) : "");
+  view.PanelT_Text->SetText(isWarp ? std::to_string(cell.PanelT_Value) : "");
+  view.PanelB_Text->SetText(cell.Layer(Slot::B) ? std::to_string(cell.PanelB_Value) : "");
 
   if (cell.Item_Comp) {
     ShowLook(*view.Item_Img, LookOfPiece(cell.Item_Comp->m_ItemType, cell.Item_Comp->m_ColorType),
