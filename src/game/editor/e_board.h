@@ -5,7 +5,6 @@
 // survives being written back.
 #pragma once
 
-#include <array>
 #include <optional>
 #include <vector>
 
