@@ -95,7 +95,8 @@ void DeclareOptions(CLI::App& app, Options& options) {
 void Play(const Options& options) {
   const std::string dataFolder =
       options.dataFolder ? *options.dataFolder : Machine::UserDataHome() + "/threematch";
-  Resources resources(Machine::ProgramFolder() + "/data");
+  const std::string packedFolder = Machine::ProgramFolder() + "/data";
+  Resources resources(packedFolder);
 
   Settings& settings = resources.Shared<Settings>();
   const std::string overrides = dataFolder + "/settings.json";
@@ -108,7 +109,7 @@ void Play(const Options& options) {
   Engine engine(host, resources, options.seed);
   AddGameComponents(engine.GetComponentTypes());
   if (options.editorStage) {
-    PrepareEditorMode(resources, *options.editorStage);
+    PrepareEditorMode(resources, *options.editorStage, packedFolder);
     engine.GetScene().Load(kEditorScene);
   } else {
     engine.GetScene().Load("Splash");

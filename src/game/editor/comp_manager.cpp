@@ -2,262 +2,170 @@
 
 #include <algorithm>
 
-#include "engine/io/fields.h"
+#include <fmt/core.h>
+
+#include "engine/scene/scene_object.h"
+#include "engine/text/text.h"
+#include "engine/ui/image.h"
+#include "game/editor/editor_layout.h"
+#include "game/editor/editor_manager.h"
 
 namespace {
 
-constexpr int kNoHitPoints = -1;
-constexpr int kOneHit = 1;
+constexpr float kEntry = 40;
+constexpr float kEntryPitch = 41;
+constexpr int kEntriesPerRow = 11;
+constexpr int kWordSize = 11;
+constexpr Color kSelected{1, 0.72f, 0.13f, 1};
+constexpr Color kIdle{1, 1, 1, 0.35f};
 
-constexpr ColorType kColors[] = {ColorType::RED,  ColorType::YELLOW, ColorType::GREEN,
-                                 ColorType::BLUE, ColorType::PURPLE, ColorType::ORANGE,
-                                 ColorType::Rnd};
-constexpr const char* kColorNames[] = {"Red", "Yellow", "Green", "Blue", "Purple", "Orange"};
+std::vector<const ItemComp*> m_ListItemComp;
+std::vector<const PanelComp*> m_ListPanelComp;
+std::vector<const EtcComp*> m_ListEtcComp;
+std::vector<const DropComp*> m_ListDropComp;
 
-// By kind: the sprite's stem, to which a coloured kind adds its colour.
-struct PieceArt {
-  ItemType type;
-  const char* stem;
-  const char* suffix = "";
-};
-
-constexpr PieceArt kPieceArt[] = {
-    {ItemType::Normal, "piece_"},
-    {ItemType::Line_X, "line_x_"},
-    {ItemType::Line_Y, "line_y_"},
-    {ItemType::Line_C, "line_c_"},
-    {ItemType::Bomb, "bomb_"},
-    {ItemType::Butterfly, "butterfly_"},
-    {ItemType::JellyBear, "bear_"},
-    {ItemType::TimeBomb, "time_bomb_"},
-    {ItemType::Mystery, "mystery_"},
-    {ItemType::Chameleon, "chameleon_", "_Rest"},
-    {ItemType::JellyMon, "jellymon_body_"},
-    {ItemType::Key, "key_"},
-    {ItemType::Rainbow, "rainbow"},
-    {ItemType::Ghost, "ghost"},
-    {ItemType::Donut, "donut"},
-    {ItemType::Spiral, "spiral"},
-    {ItemType::BonusCross, "bonus_cross"},
-    {ItemType::BonusBomb, "bonus_bomb"},
-};
-
-constexpr const char* kFoods[] = {"food_StrawberryCake", "food_ChocolatePiece", "food_MintCake",
-                                  "food_Parfait",        "food_WhiteCake",      "food_Hamburger"};
-
-// Layers whose picture depends on nothing but their hit points: stem + number, up to `most`.
-struct LayerArt {
-  PanelType type;
-  const char* name;  // The palette button's.
-  const char* sprite;
-  int most = 0;  // Hit points 1 to `most` have pictures of their own; 0 for one picture.
-};
-
-constexpr LayerArt kLayerArt[] = {
-    {PanelType::Ice_Cage, "Ice cage", "ice_cage_", 3},
-    {PanelType::Lolly_Cage, "Lolly cage", "lolly_cage_", 3},
-    {PanelType::Bottle_Cage, "Jar", "bottle_cage_", 3},
-    {PanelType::Bread_Block, "Bread", "bread_", 5},
-    {PanelType::IceCream_Block, "Ice cream", "ice_cream_", 5},
-    {PanelType::Wafer_floor, "Wafer", "wafer_", 3},
-    {PanelType::Stele_Hide, "Stele cover", "stele_cover_", 3},
-    {PanelType::S_Tree, "Tree", "tree_", 3},
-    {PanelType::Jam, "Jam", "jam_0"},
-    {PanelType::Fixed_Block, "Block", "fixed_block"},
-    {PanelType::IceCream_Creator, "Ice cream source", "ice_cream_source_cup"},
-    {PanelType::MagicColor, "Magic colour", "magic_color"},
-    {PanelType::ConveyerBelt, "Belt", "belt_straight"},
-    {PanelType::Warp_In, "Warp in", "warp_in"},
-    {PanelType::Warp_Out, "Warp out", "warp_out"},
-    {PanelType::FoodArrive, "Food exit", "food_exit"},
-    {PanelType::JellyBearStart, "Bear start", "bear_den"},
-    {PanelType::Creator_Food, "Food source", "creator_food"},
-    {PanelType::Creator_Sprial, "Spiral source", "creator_spiral"},
-    {PanelType::Creator_TimeBomb, "Time bomb source", "creator_bomb"},
-    {PanelType::Creator_Key, "Key source", "creator_key"},
-    {PanelType::Creator_Food_Sprial, "Food and spiral source", "creator_food_spiral"},
-    {PanelType::Creator_Food_TimeBomb, "Food and time bomb source", "creator_food_bomb"},
-    {PanelType::Creator_Sprial_TimeBomb, "Spiral and time bomb source", "creator_spiral_bomb"},
-    {PanelType::Creator_Key_Food, "Key and food source", "creator_key_food"},
-    {PanelType::Creator_Key_TimeBomb, "Key and time bomb source", "creator_key_bomb"},
-};
-
-const LayerArt* ArtOf(PanelType type) {
-  const auto found = std::ranges::find(kLayerArt, type, &LayerArt::type);
-  return found == std::end(kLayerArt) ? nullptr : &*found;
+template <class T>
+const T* FirstEntry(const std::vector<const T*>& entries, const T& wanted) {
+  const auto found =
+      std::ranges::find_if(entries, [&](const T* entry) { return *entry == wanted; });
+  return found == entries.end() ? nullptr : *found;
 }
 
-std::string ColorName(ColorType color) {
-  return IsRealColor(color) ? kColorNames[ColorIndex(color)] : kColorNames[0];
-}
-
-PaletteButton Pieces(ItemType type) {
-  PaletteButton button{std::string(EnumName(type)), {}};
-  if (HasColor(type)) {
-    for (const ColorType color : kColors) button.entries.push_back(Comp::Item(type, color));
-  } else {
-    button.entries.push_back(Comp::Item(type, ColorType::None));
+// An entry's image: the picture of what it places, and its hit points where the picture does not
+// say them.
+void ShowEntry(Image& back, const Comp& entry) {
+  Image& picture = AddImage(back.Object(), "Picture", {0, 0}, Vec2(kEntry - 8));
+  Text& word = AddLabel(back.Object(), "Word", {0, -12}, {kEntry, 16}, kWordSize);
+  ShowLook(picture, LookOfEntry(entry), &word);
+  if (const auto* layer = dynamic_cast<const PanelComp*>(&entry);
+      layer && layer->Defence > 0 && word.GetText().empty()) {
+    word.SetText(std::to_string(layer->Defence));
   }
-  return button;
-}
-
-PaletteButton Layers(std::string name, PanelType type, std::vector<int> defences) {
-  PaletteButton button{std::move(name), {}};
-  for (const int defence : defences) button.entries.push_back(Comp::Panel(type, defence));
-  return button;
-}
-
-std::vector<int> OneTo(int most) {
-  std::vector<int> numbers;
-  for (int n = 1; n <= most; ++n) numbers.push_back(n);
-  return numbers;
-}
-
-std::vector<PaletteButton> MakeButtons() {
-  using enum ItemType;
-  std::vector<PaletteButton> buttons;
-  for (const ItemType type :
-       {Normal, Line_X, Line_Y, Line_C, Bomb, Butterfly, Rainbow, Ghost, JellyBear, TimeBomb,
-        Mystery, Chameleon, JellyMon, Key, Donut, Spiral, BonusCross, BonusBomb}) {
-    buttons.push_back(Pieces(type));
-  }
-  PaletteButton foods{"Food", {}};
-  for (int food = 0; food < 6; ++food) {
-    foods.entries.push_back(
-        Comp::Item(static_cast<ItemType>(static_cast<int>(Misson_Food1) + food), ColorType::None));
-  }
-  buttons.push_back(foods);
-
-  PaletteButton ground = Layers("Ground", PanelType::Default_Full, {kNoHitPoints, 0});
-  ground.entries.push_back(Comp::Panel(PanelType::Default_Empty, kNoHitPoints));
-  ground.entries.push_back(Comp::Panel(PanelType::Creator_Empty, kNoHitPoints));
-  buttons.push_back(ground);
-
-  for (const LayerArt& art : kLayerArt) {
-    buttons.push_back(
-        Layers(art.name, art.type, art.most ? OneTo(art.most) : std::vector{kOneHit}));
-  }
-  constexpr int kCakeHitPoints = 3;
-  PaletteButton cake{"Cake", {}};
-  for (PanelType quarter = PanelType::Cake_A; quarter <= PanelType::Cake_D;
-       quarter = static_cast<PanelType>(static_cast<int>(quarter) + 1)) {
-    for (const int hits : OneTo(kCakeHitPoints)) cake.entries.push_back(Comp::Panel(quarter, hits));
-  }
-  buttons.push_back(cake);
-  PaletteButton jewel{"Jewel tree", {}};
-  for (PanelType quarter = PanelType::JewelTree_A; quarter <= PanelType::JewelTree_D;
-       quarter = static_cast<PanelType>(static_cast<int>(quarter) + 1)) {
-    jewel.entries.push_back(Comp::Panel(quarter, kOneHit));
-  }
-  buttons.push_back(jewel);
-
-  std::vector<int> colors;
-  for (const ColorType color : kColors) colors.push_back(static_cast<int>(color));
-  buttons.push_back(Layers("Cracker", PanelType::Cracker, colors));
-  buttons.push_back(Layers("Ring", PanelType::Ring, colors));
-  buttons.push_back(Layers("Stele", PanelType::Stele, OneTo(5)));
-
-  PaletteButton drops{"Drop", {}};
-  for (const DROP_DIR dir : {DROP_DIR::U, DROP_DIR::D, DROP_DIR::L, DROP_DIR::R, DROP_DIR::List}) {
-    drops.entries.push_back(Comp::Drop(dir));
-  }
-  buttons.push_back(drops);
-  buttons.push_back({"Focus", {Comp::Etc(EtcType::Focus)}});
-  return buttons;
-}
-
-const Comp* FirstEntry(const Comp& wanted) {
-  for (const PaletteButton& button : CompManager::Buttons()) {
-    const auto found = std::ranges::find(button.entries, wanted);
-    if (found != button.entries.end()) return &*found;
-  }
-  return nullptr;
 }
 
 }  // namespace
 
-namespace CompManager {
-
-const std::vector<PaletteButton>& Buttons() {
-  static const std::vector<PaletteButton> buttons = MakeButtons();
-  return buttons;
+const ItemComp* CompManager::GetItemComp(ItemType type, ColorType color) {
+  return FirstEntry(m_ListItemComp, ItemComp(type, color));
 }
 
-const Comp* GetItemComp(ItemType type, ColorType color) {
-  return FirstEntry(Comp::Item(type, color));
+const PanelComp* CompManager::GetPanelComp(PanelType type, int defence) {
+  return FirstEntry(m_ListPanelComp, PanelComp(type, defence));
 }
 
-const Comp* GetPanelComp(PanelType type, int defence) {
-  return FirstEntry(Comp::Panel(type, defence));
+const EtcComp* CompManager::GetEtcComp(EtcType type) {
+  return FirstEntry(m_ListEtcComp, EtcComp(type));
 }
 
-const Comp* GetDropComp(DROP_DIR dir) {
-  return FirstEntry(Comp::Drop(dir));
+const DropComp* CompManager::GetDropComp(DROP_DIR dir) {
+  return FirstEntry(m_ListDropComp, DropComp(dir));
 }
 
-const Comp* GetEtcComp(EtcType type) {
-  return FirstEntry(Comp::Etc(type));
+void CompManager::Destory_Comp() {
+  m_ListItemComp.clear();
+  m_ListPanelComp.clear();
+  m_ListEtcComp.clear();
+  m_ListDropComp.clear();
 }
 
-}  // namespace CompManager
-
-Look LookOfPiece(ItemType type, ColorType color) {
-  if (IsFood(type))
-    return {kFoods[static_cast<int>(type) - static_cast<int>(ItemType::Misson_Food1)]};
-  const auto art = std::ranges::find(kPieceArt, type, &PieceArt::type);
-  if (art == std::end(kPieceArt)) return {"", std::string(EnumName(type))};
-  Look look{art->stem};
-  if (HasColor(type)) look.sprite += ColorName(color) + art->suffix;
-  look.isGrey = HasColor(type) && !IsRealColor(color);
-  if (look.isGrey) look.word = "?";
-  return look;
+void CompManager::Init(const PaletteButton& button, Vec2 extensionAt) {
+  m_Button = &button;
+  SetExtension(extensionAt);
+  SetToggleImage();
+  SetTotalComp();
 }
 
-Look LookOfLayer(PanelType type, int defence) {
-  using enum PanelType;
-  if (type == Default_Full) return {"floor_light"};
-  if (type == Default_Empty) return {"", "hole"};
-  if (type == Creator_Empty) return {"drop_arrow_down", "spawn"};
-  if (type == Stele) {
-    const auto shape = EnumName(static_cast<SteleType>(defence));
-    return {shape.empty() ? ""
-                          : "stele_" + std::string(shape.substr(6, 1)) + "x" +
-                                std::string(shape.substr(8, 1))};
+void CompManager::SetExtension(Vec2 at) {
+  m_Extension = &Box(Object(), "Extension", at, {0, 0});
+  for (size_t e = 0; e < m_Button->entries.size(); ++e) {
+    const Vec2 spot(static_cast<float>(e % kEntriesPerRow) * kEntryPitch,
+                    -static_cast<float>(e / kEntriesPerRow) * kEntryPitch);
+    Image& back = AddImage(*m_Extension, fmt::format("Entry{}", e), spot, Vec2(kEntry));
+    back.sprite = SpriteNamed("panel");
+    back.preserveAspect = false;
+    back.borderScale = 0.2f;
+    back.catchesPointer = true;
+    ShowEntry(back, *m_Button->entries[e]);
+    m_entryObjects.push_back(&back.Object());
   }
-  if (IsCake(type)) {
-    const char quarter = static_cast<char>('A' + static_cast<int>(type) - static_cast<int>(Cake_A));
-    return {std::string("cake_") + quarter + std::to_string(std::clamp(defence, 1, 3))};
-  }
-  if (IsJewelTree(type)) return {"jewel_tree"};
-  if (type == Cracker || type == Ring) {
-    const auto color = static_cast<ColorType>(defence);
-    Look look{std::string(type == Cracker ? "cracker_" : "ring_") + ColorName(color)};
-    look.isGrey = !IsRealColor(color);
-    if (look.isGrey) look.word = "?";
-    return look;
-  }
-  const LayerArt* art = ArtOf(type);
-  if (!art) return {"", std::string(EnumName(type))};
-  if (art->most == 0) return {art->sprite};
-  return {art->sprite + std::to_string(std::clamp(defence, 1, art->most))};
+  m_Extension->SetActive(false);
 }
 
-Look LookOfEntry(const Comp& entry) {
-  switch (entry.m_CompType) {
-    case CompType::Item: return LookOfPiece(entry.m_ItemType, entry.m_ColorType);
-    case CompType::Panel: {
-      Look look = LookOfLayer(entry.m_PanelType, entry.Defence);
-      if (entry.m_PanelType == PanelType::Default_Full && entry.Defence >= 0) look.word = "tile";
-      return look;
+void CompManager::SetToggleImage() {
+  m_back = Object().GetComponent<Image>();
+  m_ToggleImage = &AddImage(Object(), "Picture", {0, 0}, Vec2(kEntry - 6));
+  m_word = &AddLabel(Object(), "Word", {0, 0}, Vec2(kEntry), kWordSize);
+}
+
+void CompManager::SetTotalComp() {
+  for (const auto& entry : m_Button->entries) {
+    const Comp* comp = entry.get();
+    switch (comp->m_CompType) {
+      case CompType::Item: m_ListItemComp.push_back(static_cast<const ItemComp*>(comp)); break;
+      case CompType::Panel: m_ListPanelComp.push_back(static_cast<const PanelComp*>(comp)); break;
+      case CompType::Drop: m_ListDropComp.push_back(static_cast<const DropComp*>(comp)); break;
+      case CompType::Etc: m_ListEtcComp.push_back(static_cast<const EtcComp*>(comp)); break;
     }
-    case CompType::Drop: {
-      constexpr const char* kArrows[] = {"drop_arrow_down", "drop_arrow_up", "drop_arrow_right",
-                                         "drop_arrow_left", ""};
-      Look look{kArrows[static_cast<int>(entry.m_DropDir)]};
-      if (entry.m_DropDir == DROP_DIR::List) look.word = "last";
-      return look;
-    }
-    case CompType::Etc: return {"", "focus"};
   }
-  return {};
+}
+
+// Unlike a choice by the designer, the first entry is only shown: the editor starts with the
+// first button's selected.
+void CompManager::SetFirstComp() {
+  ShowOnButton(*m_Button->entries.front());
+  Ext_Cnt = static_cast<int>(m_Button->entries.size());
+}
+
+void CompManager::ShowOnButton(const Comp& entry) {
+  ShowComp = &entry;
+  ShowLook(*m_ToggleImage, LookOfEntry(entry), m_word);
+}
+
+void CompManager::SetShowComp(const Comp& entry) {
+  ShowOnButton(entry);
+  EditorManager::Instance->Grid().SelectComp(&entry);
+}
+
+void CompManager::SetSelectComp(const Comp& entry) {
+  EditorManager::Instance->Grid().SelectComp(&entry);
+  SetShowExtension(false);
+}
+
+// The lists open at one spot, so one open list closes the others.
+void CompManager::SetShowExtension(bool show) {
+  if (show) {
+    for (const auto& sibling : Object().Parent()->Children()) {
+      auto* other = sibling->GetComponent<CompManager>();
+      if (other && other != this) other->SetShowExtension(false);
+    }
+  }
+  m_Extension->SetActive(show);
+  m_ShowExtention = show;
+}
+
+void CompManager::EventPointerClick(const PointerEvent& event) {
+  if (event.clickCount != 1 || !EditorManager::Instance) return;
+  if (event.button == PointerButton::Secondary) {
+    if (Ext_Cnt > 1) SetShowExtension(!m_ShowExtention);
+  } else {
+    OnLeftSingleClick(event.hit);
+  }
+}
+
+void CompManager::OnLeftSingleClick(const SceneObject* pressed) {
+  if (pressed == &Object()) {
+    SetSelectComp(*ShowComp);
+    return;
+  }
+  const auto entry = std::ranges::find(m_entryObjects, pressed);
+  if (entry == m_entryObjects.end()) return;
+  const Comp& chosen = *m_Button->entries[entry - m_entryObjects.begin()];
+  SetShowComp(chosen);
+  SetSelectComp(chosen);
+}
+
+void CompManager::OnLateUpdate() {
+  const bool isSelected =
+      EditorManager::Instance && EditorManager::Instance->Grid().SelectComp() == ShowComp;
+  m_back->color = isSelected ? kSelected : kIdle;
 }

@@ -8,11 +8,9 @@
 
 namespace {
 
-constexpr Comp kFloor =
-    Comp{.m_CompType = CompType::Panel, .m_PanelType = PanelType::Default_Full, .Defence = -1};
-constexpr Comp kHole =
-    Comp{.m_CompType = CompType::Panel, .m_PanelType = PanelType::Default_Empty, .Defence = -1};
-constexpr EditorPiece kRandomPiece{};
+const PanelComp kFloor{PanelType::Default_Full, -1};
+const PanelComp kHole{PanelType::Default_Empty, -1};
+const ItemComp kRandomPiece{ItemType::Normal, ColorType::Rnd};
 
 bool Within(PanelType type, PanelType first, PanelType last) {
   return type >= first && type <= last;
@@ -30,20 +28,13 @@ bool IsWarp(PanelType type) {
   return type == PanelType::Warp_In || type == PanelType::Warp_Out;
 }
 
-Ground Checkerboard(int index) {
-  return index % 2 == 1 ? Ground::Spr2 : Ground::Spr1;
-}
+// The slots in the order of Slot.
+constexpr std::optional<PanelData> EBoard::*kSlots[kSlotCount] = {
+    &EBoard::PanelD_Comp,  &EBoard::PanelB_Comp,  &EBoard::PanelF_Comp,
+    &EBoard::PanelUn_Comp, &EBoard::PanelUp_Comp, &EBoard::PanelT_Comp};
 
-// Which arrow stands for a cell fed from the side.
-DropArrow ArrowOf(DROP_DIR dir) {
-  switch (dir) {
-    case DROP_DIR::U: return DropArrow::Drop_D;
-    case DROP_DIR::D: return DropArrow::Drop_U;
-    case DROP_DIR::L: return DropArrow::Drop_R;
-    case DROP_DIR::R: return DropArrow::Drop_L;
-    case DROP_DIR::List: return DropArrow::Drop_Last;
-  }
-  return DropArrow::Drop_Last;
+Ground Checkerboard(int index) {
+  return index % 2 == 1 ? Ground::PanelD_Spr2 : Ground::PanelD_Spr1;
 }
 
 }  // namespace
@@ -59,23 +50,34 @@ Slot SlotOf(PanelType type) {
 }
 
 EBoard::EBoard(EditorGrid& editor, int index)
-    : X(index % MatchDefine::MaxX), Y(index / MatchDefine::MaxX), INDEX(index), m_editor(editor) {}
+    : X(index % MatchDefine::MaxX), Y(index / MatchDefine::MaxX), INDEX(index), Edit_Mgr(editor) {}
 
 void EBoard::Reset() {
-  m_Item.reset();
-  for (auto& slot : m_slots) slot.reset();
+  CCS = &Edit_Mgr.CSD;
+  Item_Comp.reset();
+  for (const auto slot : kSlots) (this->*slot).reset();
   m_Ground = Ground::Hidden;
   m_ShowEndMarker = false;
   PanelB_Value = 0;
   PanelT_Value = 0;
 }
 
-bool EBoard::HasLayer(PanelType type) const {
-  return std::ranges::any_of(m_slots,
-                             [&](const auto& slot) { return slot && slot->paneltype == type; });
+const std::optional<PanelData>& EBoard::Layer(Slot slot) const {
+  return this->*kSlots[static_cast<int>(slot)];
 }
 
-void EBoard::Take(Slot slot, const Comp& entry) {
+std::optional<PanelData>& EBoard::SlotData(Slot slot) {
+  return this->*kSlots[static_cast<int>(slot)];
+}
+
+bool EBoard::HasLayer(PanelType type) const {
+  return std::ranges::any_of(kSlots, [&](const auto slot) {
+    const auto& layer = this->*slot;
+    return layer && layer->paneltype == type;
+  });
+}
+
+void EBoard::Take(Slot slot, const PanelComp& entry) {
   SlotData(slot) = PanelData{entry.m_PanelType, entry.Defence, 0, ""};
 }
 
@@ -85,27 +87,26 @@ void EBoard::Empty(std::initializer_list<Slot> slots) {
   if (std::ranges::count(slots, Slot::D)) m_Ground = Ground::Hidden;
 }
 
-void EBoard::SetPanel(const Comp& entry, bool save) {
-  const LayerRules rules = m_editor.RulesOf(entry.m_PanelType);
-  if (!rules.ItemExist) m_Item.reset();
-  if (!rules.TogetherMission) Empty({Slot::F});
+void EBoard::SetPanel(const PanelComp& entry, bool save) {
+  if (!CheckPossbleItem(entry)) Item_Comp.reset();
+  if (!CheckPossbleTogetherMission(entry)) Empty({Slot::F});
 
   using enum PanelType;
   switch (entry.m_PanelType) {
     case Creator_Empty:
       Empty({Slot::D, Slot::B, Slot::F, Slot::Un, Slot::Up, Slot::T});
-      m_Item.reset();
+      Item_Comp.reset();
       Take(Slot::D, entry);
       m_Ground = Ground::Own;
       break;
     case Default_Full:
       Take(Slot::D, entry);
-      m_Ground = entry.Defence >= 0 ? Ground::Spr3 : Checkerboard(INDEX);
+      m_Ground = entry.Defence >= 0 ? Ground::PanelD_Spr3 : Checkerboard(INDEX);
       SetItem(kRandomPiece, false);
       break;
     case Default_Empty:
       Empty({Slot::D, Slot::B, Slot::F, Slot::Un, Slot::Up, Slot::T});
-      m_Item.reset();
+      Item_Comp.reset();
       Take(Slot::D, entry);
       m_Ground = Ground::Hidden;
       break;
@@ -121,7 +122,7 @@ void EBoard::PlaceGroundUnder() {
   m_Ground = Checkerboard(INDEX);
 }
 
-void EBoard::PlaceOther(const Comp& entry, bool save) {
+void EBoard::PlaceOther(const PanelComp& entry, bool save) {
   PlaceGroundUnder();
   const PanelType type = entry.m_PanelType;
   using enum PanelType;
@@ -132,7 +133,7 @@ void EBoard::PlaceOther(const Comp& entry, bool save) {
   } else if (IsCake(type) || IsJewelTree(type)) {
     if (IsJewelTree(type)) Empty({Slot::B, Slot::F});
     Empty({Slot::Un, Slot::Up, Slot::T});
-    m_Item.reset();
+    Item_Comp.reset();
     Take(Slot::Un, entry);
   } else if (SlotOf(type) == Slot::Un) {
     Take(Slot::Un, entry);
@@ -141,7 +142,7 @@ void EBoard::PlaceOther(const Comp& entry, bool save) {
     Take(Slot::Up, entry);
   } else if (IsCreator(type)) {
     Empty({Slot::B, Slot::F, Slot::Un, Slot::Up, Slot::T});
-    m_Item.reset();
+    Item_Comp.reset();
     Take(Slot::Up, entry);
   } else {
     Take(Slot::T, entry);
@@ -149,7 +150,7 @@ void EBoard::PlaceOther(const Comp& entry, bool save) {
   }
 }
 
-void EBoard::SetPanel_Click(const Comp& entry) {
+void EBoard::SetPanel_Click(const PanelComp& entry) {
   using enum PanelType;
   switch (entry.m_PanelType) {
     case Cake_A: PlaceQuarters(entry, Cake_A); break;
@@ -160,29 +161,33 @@ void EBoard::SetPanel_Click(const Comp& entry) {
 }
 
 // A, then B to the right, C below and D below right, each where the board has room.
-void EBoard::PlaceQuarters(const Comp& entry, PanelType first) {
+void EBoard::PlaceQuarters(const PanelComp& entry, PanelType first) {
   SetPanel(entry, true);
   for (int quarter = 1; quarter < 4; ++quarter) {
     const auto cell = CellFrom(INDEX, quarter % 2, quarter / 2);
     if (!cell) continue;
     const auto type = static_cast<PanelType>(static_cast<int>(first) + quarter);
-    m_editor.GetEBoard(*cell)->SetPanel(Comp::Panel(type, entry.Defence), true);
+    Edit_Mgr.GetEBoard(*cell)->SetPanel(PanelComp(type, entry.Defence), true);
   }
 }
 
-void EBoard::PlaceStele(const Comp& entry) {
-  const std::vector<int> cells = SteleCells(INDEX, static_cast<SteleType>(entry.Defence));
+std::vector<int> EBoard::GetSteleBoads(SteleType shape) const {
+  std::vector<int> cells = SteleCells(INDEX, shape);
   for (const int cell : cells) {
-    if (m_editor.GetEBoard(cell)->Layer(Slot::B)) return;
+    if (Edit_Mgr.GetEBoard(cell)->Layer(Slot::B)) return {};
   }
-  for (const int cell : cells) {
-    EBoard& board = *m_editor.GetEBoard(cell);
+  return cells;
+}
+
+void EBoard::PlaceStele(const PanelComp& entry) {
+  for (const int cell : GetSteleBoads(static_cast<SteleType>(entry.Defence))) {
+    EBoard& board = *Edit_Mgr.GetEBoard(cell);
     board.PanelB_Value = INDEX;
     board.SetPanel(entry, true);
   }
 }
 
-void EBoard::DeletePanel(const Comp& entry) {
+void EBoard::DeletePanel(const PanelComp& entry) {
   using enum PanelType;
   const PanelType type = entry.m_PanelType;
   if (type == Stele) {
@@ -192,8 +197,8 @@ void EBoard::DeletePanel(const Comp& entry) {
     SetPanel(kFloor, true);
   } else if (type == Default_Full) {
     Empty({Slot::D, Slot::B, Slot::F, Slot::Un, Slot::Up, Slot::T});
-    m_Item.reset();
-    m_Arrows = {};
+    Item_Comp.reset();
+    Drop_EBoard.DeleteDropImage();
     SetPanel(kHole, true);
   } else if (SlotOf(type) == Slot::T) {
     Empty({Slot::T});
@@ -201,20 +206,20 @@ void EBoard::DeletePanel(const Comp& entry) {
   } else {
     Empty({SlotOf(type)});
   }
-  if (!m_editor.RulesOf(type).ItemExist) SetItem(kRandomPiece, false);
+  if (!CheckPossbleItem(entry)) SetItem(kRandomPiece, false);
   SaveCopyData();
 }
 
-void EBoard::SetItem(EditorPiece piece, bool save) {
+void EBoard::SetItem(const ItemComp& entry, bool save) {
   if (!CheckPossbleItem()) return;
-  m_Item = piece;
+  Item_Comp = entry;
   if (save) SaveCopyData();
 }
 
 void EBoard::DeleteItem() {
-  if (!m_Item) return;
-  m_Item.reset();
-  if (m_editor.isControl) {
+  if (!Item_Comp) return;
+  Item_Comp.reset();
+  if (Edit_Mgr.isControl) {
     SaveCopyData();
   } else {
     SetItem(kRandomPiece, true);
@@ -223,39 +228,28 @@ void EBoard::DeleteItem() {
 
 void EBoard::SetEtc() {
   m_HasFocus = true;
-  auto& focus = m_editor.CSD.focus;
+  auto& focus = CCS->focus;
   if (std::ranges::count(focus, INDEX) == 0) focus.push_back(INDEX);
 }
 
 void EBoard::DeleteEtc() {
   m_HasFocus = false;
-  std::erase(m_editor.CSD.focus, INDEX);
+  std::erase(CCS->focus, INDEX);
 }
 
 void EBoard::IninDropDir(const std::vector<DROP_DIR>& dirs) {
-  m_Arrows = {};
-  for (const DROP_DIR dir : dirs) m_Arrows[static_cast<int>(ArrowOf(dir))] = true;
+  Drop_EBoard.DeleteDropImage();
+  for (const DROP_DIR dir : dirs) Drop_EBoard.SetDropImage(dir);
 }
 
-void EBoard::SetDropDir(DROP_DIR dir, bool save) {
-  m_Arrows[static_cast<int>(ArrowOf(dir))] = true;
+void EBoard::SetDropDir(const DropComp& entry, bool save) {
+  Drop_EBoard.SetDropImage(entry.m_DropDir);
   if (save) SaveCopyData();
 }
 
 void EBoard::DeleteDropDir() {
-  m_Arrows = {};
+  Drop_EBoard.DeleteDropImage();
   SaveCopyData();
-}
-
-std::vector<DROP_DIR> EBoard::DropComps() const {
-  constexpr DROP_DIR kFedFrom[kArrowCount] = {DROP_DIR::D, DROP_DIR::U, DROP_DIR::R, DROP_DIR::L,
-                                              DROP_DIR::List};
-  std::vector<DROP_DIR> dirs;
-  for (int arrow = 0; arrow < kArrowCount; ++arrow) {
-    if (m_Arrows[arrow]) dirs.push_back(kFedFrom[arrow]);
-  }
-  if (dirs.empty()) dirs.push_back(DROP_DIR::U);
-  return dirs;
 }
 
 void EBoard::LoadLayer(const PanelData& layer) {
@@ -265,7 +259,7 @@ void EBoard::LoadLayer(const PanelData& layer) {
   if (layer.paneltype == ConveyerBelt) {
     m_ConveyerBeltInfo = FromJson<ConveyerBeltInfo>(layer.addData, "addData");
   }
-  SetPanel(Comp::Panel(layer.paneltype, layer.defence), false);
+  SetPanel(PanelComp(layer.paneltype, layer.defence), false);
   // What the editor has no say over goes back as it came.
   if (auto& slot = SlotData(SlotOf(layer.paneltype)); slot && slot->paneltype == layer.paneltype) {
     slot->value = layer.value;
@@ -274,50 +268,113 @@ void EBoard::LoadLayer(const PanelData& layer) {
 }
 
 void EBoard::SaveCopyData() {
-  Stage& stage = m_editor.CSD;
+  Stage& stage = *CCS;
   if (stage.DropDirs.size() != MatchDefine::CellCount) {
     stage.DropDirs.assign(MatchDefine::CellCount, {DROP_DIR::U});
   }
-  stage.DropDirs[INDEX] = DropComps();
+  stage.DropDirs[INDEX] = Drop_EBoard.DropComps();
 
   auto& layers = stage.panels[INDEX].listinfo;
   layers.clear();
-  for (int slot = 0; slot < kSlotCount; ++slot) {
-    if (!m_slots[slot]) continue;
-    PanelData layer = *m_slots[slot];
-    if (slot == static_cast<int>(Slot::B)) layer.value = PanelB_Value;
-    if (slot == static_cast<int>(Slot::T)) layer.value = PanelT_Value;
+  for (const auto slot : kSlots) {
+    if (!(this->*slot)) continue;
+    PanelData layer = *(this->*slot);
+    if (slot == &EBoard::PanelB_Comp) layer.value = PanelB_Value;
+    if (slot == &EBoard::PanelT_Comp) layer.value = PanelT_Value;
     if (layer.paneltype == PanelType::ConveyerBelt) layer.addData = ToJson(m_ConveyerBeltInfo);
     layers.push_back(layer);
   }
-  stage.items[INDEX] = m_Item ? m_Item->type : ItemType::None;
-  stage.colors[INDEX] = m_Item ? m_Item->color : ColorType::None;
-  m_editor.TextInfoUpdate();
+  stage.items[INDEX] = Item_Comp ? Item_Comp->m_ItemType : ItemType::None;
+  stage.colors[INDEX] = Item_Comp ? Item_Comp->m_ColorType : ColorType::None;
+  Edit_Mgr.TextInfoUpdate();
+}
+
+// A cell with no layer at all allows nothing.
+bool EBoard::AllLayersAllow(bool LayerRules::*rule) const {
+  bool any = false;
+  for (const auto slot : kSlots) {
+    const auto& layer = this->*slot;
+    if (!layer) continue;
+    if (!(Edit_Mgr.RulesOf(layer->paneltype).*rule)) return false;
+    any = true;
+  }
+  return any;
 }
 
 bool EBoard::CheckPossbleItem() const {
-  bool any = false;
-  for (const auto& slot : m_slots) {
-    if (!slot) continue;
-    if (!m_editor.RulesOf(slot->paneltype).ItemExist) return false;
-    any = true;
-  }
-  return any;
+  return AllLayersAllow(&LayerRules::ItemExist);
 }
 
 bool EBoard::CheckBoardMission() const {
-  bool any = false;
-  for (const auto& slot : m_slots) {
-    if (!slot) continue;
-    if (!m_editor.RulesOf(slot->paneltype).TogetherMission) return false;
-    any = true;
-  }
-  return any;
+  return AllLayersAllow(&LayerRules::TogetherMission);
 }
 
-void EBoard::Scroll(float delta) {
+bool EBoard::CheckPossbleItem(const PanelComp& entry) const {
+  return Edit_Mgr.RulesOf(entry.m_PanelType).ItemExist;
+}
+
+bool EBoard::CheckPossbleTogetherMission(const PanelComp& entry) const {
+  return Edit_Mgr.RulesOf(entry.m_PanelType).TogetherMission;
+}
+
+void EBoard::EventPointerDown(MouseButton button, Vec2 position) {
+  EditorGrid& editor = Edit_Mgr;
+  editor.isDown = true;
+  editor.stratPos = position;
+  if (button == MouseButton::Right) {
+    editor.isLeftDown = false;
+    OnRightSingleDown();
+  } else if (button == MouseButton::Left) {
+    editor.isLeftDown = true;
+    ListEboard_Add();
+    OnLeftSingleDown();
+  }
+}
+
+void EBoard::EventPointerEnter() {
+  MouseOver = true;
+  if (!Edit_Mgr.SelectComp() || !Edit_Mgr.isDown) return;
+  if (Edit_Mgr.isLeftDown) {
+    ListEboard_Add();
+    OnLeftSingleDown();
+  } else {
+    OnRightSingleDown();
+  }
+}
+
+void EBoard::EventPointerUp(Vec2 position) {
+  if (!Edit_Mgr.isDown) return;
+  Edit_Mgr.isDown = false;
+  ConveyerBeltSetting(position);
+  ListEboard_Clear();
+}
+
+void EBoard::OnLeftSingleDown() {
+  const Comp* entry = Edit_Mgr.SelectComp();
+  if (!entry) return;
+  switch (entry->m_CompType) {
+    case CompType::Item: SetItem(static_cast<const ItemComp&>(*entry), true); break;
+    case CompType::Panel: SetPanel_Click(static_cast<const PanelComp&>(*entry)); break;
+    case CompType::Drop: SetDropDir(static_cast<const DropComp&>(*entry), true); break;
+    case CompType::Etc: SetEtc(); break;
+  }
+}
+
+void EBoard::OnRightSingleDown() {
+  const Comp* entry = Edit_Mgr.SelectComp();
+  if (!entry) return;
+  switch (entry->m_CompType) {
+    case CompType::Item: DeleteItem(); break;
+    case CompType::Panel: DeletePanel(static_cast<const PanelComp&>(*entry)); break;
+    case CompType::Drop: DeleteDropDir(); break;
+    case CompType::Etc: DeleteEtc(); break;
+  }
+}
+
+void EBoard::ReadWheel(float delta) {
+  AxiScrollWheel = delta;
   if (delta == 0) return;
-  if (m_editor.isControl) {
+  if (Edit_Mgr.isControl) {
     const auto& top = Layer(Slot::T);
     if (!top || !IsWarp(top->paneltype)) return;
     if (delta < 0 && PanelT_Value > 0) --PanelT_Value;

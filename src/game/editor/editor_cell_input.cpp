@@ -2,12 +2,20 @@
 
 #include "game/editor/editor_manager.h"
 
+namespace {
+
+EBoard* Cell(int index) {
+  return EditorManager::Instance ? EditorManager::Instance->Grid().GetEBoard(index) : nullptr;
+}
+
+}  // namespace
+
 void EditorCellInput::OnPointerEnter(const PointerEvent&) {
-  if (EditorManager::Instance) EditorManager::Instance->CellEntered(index);
+  if (EBoard* cell = Cell(index)) cell->EventPointerEnter();
 }
 
 void EditorCellInput::OnPointerExit(const PointerEvent&) {
-  if (EditorManager::Instance) EditorManager::Instance->CellLeft(index);
+  if (EBoard* cell = Cell(index)) cell->EventPointerExit();
 }
 
 void EditorCellInput::OnPointerDown(const PointerEvent& event) {
@@ -17,7 +25,7 @@ void EditorCellInput::OnPointerDown(const PointerEvent& event) {
 }
 
 void EditorCellInput::OnPointerUp(const PointerEvent& event) {
-  if (EditorManager::Instance) EditorManager::Instance->CellReleased(event.position);
+  if (EBoard* cell = Cell(index)) cell->EventPointerUp(event.position);
 }
 
 void EditorPaletteInput::OnPointerClick(const PointerEvent& event) {

@@ -1,4 +1,4 @@
-// Hands the pointer's doings over one grid cell, or one palette entry, to the editor.
+// Hands the pointer's doings over one grid cell, or one spawn-line switch, to the editor.
 #pragma once
 
 #include <functional>

@@ -11,13 +11,6 @@
 
 namespace {
 
-constexpr float kStillDrag = 1e-5f;
-
-bool IsBeltEntry(const std::optional<Comp>& entry) {
-  return entry && entry->m_CompType == CompType::Panel &&
-         entry->m_PanelType == PanelType::ConveyerBelt;
-}
-
 // A board of one layer in every cell, with the spawn lines and colours that a new stage has.
 Stage BlankStage(PanelType layer, ItemType item, ColorType color) {
   Stage stage;
@@ -60,9 +53,9 @@ void EditorGrid::SetStage() {
   for (EBoard& cell : m_ListEBoard) {
     cell.IninDropDir(CSD.DropDirs[cell.INDEX]);
     for (const PanelData& layer : CSD.panels[cell.INDEX].listinfo) cell.LoadLayer(layer);
-    cell.m_Item.reset();
+    cell.Item_Comp.reset();
     if (CSD.items[cell.INDEX] != ItemType::None) {
-      cell.SetItem({CSD.items[cell.INDEX], CSD.colors[cell.INDEX]}, false);
+      cell.SetItem(ItemComp(CSD.items[cell.INDEX], CSD.colors[cell.INDEX]), false);
     }
     cell.m_HasFocus = std::ranges::count(CSD.focus, cell.INDEX) > 0;
   }
@@ -114,87 +107,10 @@ void EditorGrid::RandomStage(Random& random) {
   Open(std::move(stage));
 }
 
-void EditorGrid::Press(int index, MouseButton button, Vec2 position) {
-  isDown = true;
-  stratPos = position;
-  EBoard* cell = GetEBoard(index);
-  if (!cell) return;
-  if (button == MouseButton::Right) {
-    isLeftDown = false;
-    OnRightSingleDown(*cell);
-  } else if (button == MouseButton::Left) {
-    isLeftDown = true;
-    if (std::ranges::count(List_EBoard, index) == 0) List_EBoard.push_back(index);
-    OnLeftSingleDown(*cell);
-  }
-}
-
-void EditorGrid::Enter(int index) {
-  EBoard* cell = GetEBoard(index);
-  if (!cell || !SelectComp || !isDown) return;
-  if (isLeftDown) {
-    if (std::ranges::count(List_EBoard, index) == 0) List_EBoard.push_back(index);
-    OnLeftSingleDown(*cell);
-  } else {
-    OnRightSingleDown(*cell);
-  }
-}
-
-void EditorGrid::Release(Vec2 position) {
-  if (!isDown) return;
-  isDown = false;
-  ConveyerBeltSetting(position);
-  List_EBoard.clear();
-}
-
-void EditorGrid::Scroll(int index, float delta) {
-  if (EBoard* cell = GetEBoard(index)) cell->Scroll(delta);
-}
-
-void EditorGrid::OnLeftSingleDown(EBoard& cell) {
-  if (!SelectComp) return;
-  const Comp& entry = *SelectComp;
-  switch (entry.m_CompType) {
-    case CompType::Item: cell.SetItem({entry.m_ItemType, entry.m_ColorType}, true); break;
-    case CompType::Panel: cell.SetPanel_Click(entry); break;
-    case CompType::Drop: cell.SetDropDir(entry.m_DropDir, true); break;
-    case CompType::Etc: cell.SetEtc(); break;
-  }
-}
-
-void EditorGrid::OnRightSingleDown(EBoard& cell) {
-  if (!SelectComp) return;
-  switch (SelectComp->m_CompType) {
-    case CompType::Item: cell.DeleteItem(); break;
-    case CompType::Panel: cell.DeletePanel(*SelectComp); break;
-    case CompType::Drop: cell.DeleteDropDir(); break;
-    case CompType::Etc: cell.DeleteEtc(); break;
-  }
-}
-
-void EditorGrid::ConveyerBeltSetting(Vec2 endPos) {
-  if (!IsBeltEntry(SelectComp)) return;
-  const Vec2 drag = endPos - stratPos;
-  const bool isRightward = glm::length(drag) <= kStillDrag || drag.x >= 0;
-  const int n = static_cast<int>(List_EBoard.size());
-  if (n < 2) return;
-
-  using enum ConveyerBeltDir;
-  for (int k = 0; k < n; ++k) {
-    const int index = List_EBoard[k];
-    ConveyerBeltInfo& belt = m_ListEBoard[index].m_ConveyerBeltInfo;
-    if (k == 0) {
-      belt.Type = ConveyerBeltType::Start;
-      belt.Dir_In = isRightward ? Left : Right;
-    } else {
-      belt.Type = k == n - 1 ? ConveyerBeltType::End : ConveyerBeltType::Mid;
-      belt.Dir_In = GeDirOtherBoard(index, List_EBoard[k - 1]);
-    }
-    belt.Dir_Out =
-        k < n - 1 ? GeDirOtherBoard(index, List_EBoard[k + 1]) : (isRightward ? Right : Left);
-    belt.WaropIndex = List_EBoard.front();
-    m_ListEBoard[index].ConveyerBeltUpdate(true);
-  }
+void EditorGrid::SelectComp(const Comp* entry) {
+  const bool isDrop = entry && entry->m_CompType == CompType::Drop;
+  for (EBoard& cell : m_ListEBoard) cell.Drop_EBoard.isActive = isDrop;
+  m_SelectComp = entry;
 }
 
 SpawnLine& EditorGrid::LineOf(int row, bool columns) {
@@ -223,8 +139,8 @@ void EditorGrid::SetAxis(bool columns) {
   ToggleBoxLoad();
 }
 
-void EditorGrid::SetRow(TOGGLE_TYPE row, bool on) {
-  m_Toggles[static_cast<int>(row)].fill(on);
+void EditorGrid::clickAllCheckToggle(int idxType, bool isOn) {
+  m_Toggles[idxType].fill(isOn);
 }
 
 Stage EditorGrid::RecordToWrite() {
@@ -237,22 +153,50 @@ Stage EditorGrid::RecordToWrite() {
 }
 
 void EditorGrid::TextInfoUpdate() {
-  std::vector<std::pair<std::string, int>> pieces, layers;
-  const auto add = [](auto& counts, std::string_view name) {
-    auto found = std::ranges::find(counts, name, &std::pair<std::string, int>::first);
-    if (found == counts.end()) {
-      counts.emplace_back(name, 1);
-    } else {
-      ++found->second;
-    }
-  };
+  TextInfoInit();
   for (const EBoard& cell : m_ListEBoard) {
-    if (cell.m_Item && cell.m_Item->type != ItemType::Normal)
-      add(pieces, EnumName(cell.m_Item->type));
+    if (cell.Item_Comp && cell.Item_Comp->m_ItemType != ItemType::Normal)
+      SetTextInfo(cell.Item_Comp->m_ItemType, 1);
     for (const Slot slot : {Slot::B, Slot::F, Slot::Un, Slot::Up, Slot::T}) {
-      if (const auto& layer = cell.Layer(slot)) add(layers, EnumName(layer->paneltype));
+      if (const auto& layer = cell.Layer(slot)) SetTextInfo(layer->paneltype, 1);
     }
   }
-  m_TextInfo = std::move(pieces);
-  m_TextInfo.insert(m_TextInfo.end(), layers.begin(), layers.end());
+  DrawTextInfo();
+}
+
+void EditorGrid::TextInfoInit() {
+  Dic_TextInfo_Item.clear();
+  Dic_TextInfo_Panel.clear();
+}
+
+namespace {
+
+// A count that drops to nothing goes; a type is added only by a count that rises.
+template <class T>
+void AddCount(std::vector<std::pair<T, int>>& counts, T type, int plus) {
+  const auto found = std::ranges::find(counts, type, &std::pair<T, int>::first);
+  if (found == counts.end()) {
+    if (plus > 0) counts.emplace_back(type, plus);
+  } else if ((found->second += plus) <= 0) {
+    counts.erase(found);
+  }
+}
+
+}  // namespace
+
+void EditorGrid::SetTextInfo(ItemType type, int Plus) {
+  AddCount(Dic_TextInfo_Item, type, Plus);
+}
+
+void EditorGrid::SetTextInfo(PanelType type, int Plus) {
+  AddCount(Dic_TextInfo_Panel, type, Plus);
+}
+
+void EditorGrid::DrawTextInfo() {
+  TextInfo.clear();
+  const auto line = [this](std::string_view name, int count) {
+    TextInfo += fmt::format("{}\n<color=#ffe66b>{}</color>\n", name, count);
+  };
+  for (const auto& [type, count] : Dic_TextInfo_Item) line(EnumName(type), count);
+  for (const auto& [type, count] : Dic_TextInfo_Panel) line(EnumName(type), count);
 }

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/base/names.h"
 #include "engine/base/random.h"
 #include "engine/engine.h"
 #include "engine/input/input.h"
@@ -17,6 +18,7 @@
 #include "game/editor/belt_look.h"
 #include "game/editor/comp_manager.h"
 #include "game/editor/editor_cell_input.h"
+#include "game/editor/editor_layout.h"
 #include "game/editor/stage_file.h"
 #include "game/panels/panel.h"
 #include "game/panels/panel_manager.h"
@@ -24,27 +26,37 @@
 namespace {
 
 // The canvas is 1280 by 720 units, with its origin in the middle.
-constexpr float kCell = 64;
+constexpr float kCell = 64;  // How a cell's pictures are sized.
 constexpr Vec2 kGridTopLeft{-448, 298};
 constexpr float kSpecCell = 80;  // The cell's own units, in which the fixed places are given.
 constexpr Vec2 kPaletteStart{200, 318};
 constexpr float kEntry = 40;
 constexpr float kEntryPitch = 41;
 constexpr int kEntriesPerRow = 11;
-constexpr Vec2 kExtensionStart{200, 100};
+constexpr Vec2 kExtensionStart{200, 100};  // Where every button's list opens.
 constexpr Vec2 kToggleStart{200, 4};
 constexpr float kToggle = 24;
 constexpr float kTogglePitch = 26;
 constexpr int kMessageSize = 20;
 constexpr int kLabelSize = 16;
-constexpr Color kGrey{0.5f, 0.47f, 0.47f, 1};
 constexpr Color kCream{1, 0.96f, 0.89f, 1};
 constexpr Color kShown{1, 1, 1, 1};
 constexpr Color kArrowTint{1, 0.9f, 0.4f, 1};
 constexpr Color kFocusTint{1, 0.85f, 0.2f, 0.45f};
 constexpr Color kTileTint{0.98f, 0.81f, 0.51f, 1};
 constexpr Color kSelected{1, 0.72f, 0.13f, 1};
-constexpr Color kIdle{1, 1, 1, 0.35f};
+
+// The sprites that a cell draws its ground and its belt with.
+struct CellSprites {
+  const char* PanelD_Spr1;
+  const char* PanelD_Spr2;
+  const char* PanelD_Spr3;
+  const char* ConveyerBelt1;  // Straight.
+  const char* ConveyerBelt2;  // Bent.
+  const char* ConveyerBelt3;  // A free end's marker.
+};
+constexpr CellSprites kCellSprites{"floor_light",   "floor_dark",  "floor_light",
+                                   "belt_straight", "belt_corner", "editor_belt_end"};
 
 constexpr const char* kRowNames[kToggleRows] = {"pieces",    "food",    "spiral",    "donut",
                                                 "time bomb", "mystery", "chameleon", "key"};
@@ -71,67 +83,37 @@ Vec2 InCell(Vec2 spot) {
   return {spot.x * scale - kCell / 2, spot.y * scale + kCell / 2};
 }
 
-SceneObject& Box(SceneObject& parent, const std::string& name, Vec2 position, Vec2 size) {
-  SceneObject& object = parent.AddChild(name);
-  RectTransform& rect = object.AddComponent<RectTransform>();
-  rect.SetSize(size);
-  rect.SetAnchoredPosition(position);
-  return object;
-}
-
-Image& AddImage(SceneObject& parent, const std::string& name, Vec2 position, Vec2 size) {
-  Image& image = Box(parent, name, position, size).AddComponent<Image>();
-  image.preserveAspect = true;
-  return image;
-}
-
-Text& AddLabel(SceneObject& parent, const std::string& name, Vec2 position, Vec2 size,
-               int fontSize) {
-  Resources& resources = TheEngine().GetResources();
-  SceneObject& object = resources.Get<Template>("Templates/Ui/BodyLabel").Instantiate(parent);
-  object.SetName(name);
-  RectTransform& rect = *object.GetComponent<RectTransform>();
-  rect.SetSize(size);
-  rect.SetAnchoredPosition(position);
-  Text& text = *object.GetComponent<Text>();
-  text.format.fontSize = fontSize;
-  text.format.minSize = std::min(text.format.minSize, fontSize);
-  return text;
-}
-
-const Sprite* SpriteNamed(const std::string& name) {
-  return name.empty() ? nullptr : TheEngine().GetResources().Find<Sprite>(name);
-}
-
 LayerRules RulesFromTemplates(PanelType type) {
   if (!PanelManager::Instance) return {};
   const Panel& panel = PanelManager::Instance->GetPanelInfo(type);
   return {panel.ItemExist, panel.TogetherMission};
 }
 
-Vec2 CellSpot(int x, int y) {
-  return kGridTopLeft + Vec2((x + 0.5f) * kCell, -(y + 0.5f) * kCell);
-}
-
 }  // namespace
 
 // The pictures of one grid cell.
 struct EditorManager::CellView {
-  std::array<Image*, kSlotCount> slots{};
-  Image* endMarker = nullptr;
-  Image* piece = nullptr;
-  Image* focus = nullptr;
+  Image*& SlotImage(Slot slot) {
+    static constexpr Image* CellView::*kSlots[kSlotCount] = {
+        &CellView::PanelD_Img,  &CellView::PanelB_Img,  &CellView::PanelF_Img,
+        &CellView::PanelUn_Img, &CellView::PanelUp_Img, &CellView::PanelT_Img};
+    return this->*kSlots[static_cast<int>(slot)];
+  }
+
+  Image* PanelD_Img = nullptr;
+  Image* PanelB_Img = nullptr;
+  Image* PanelF_Img = nullptr;
+  Image* PanelUn_Img = nullptr;
+  Image* PanelUp_Img = nullptr;
+  Image* PanelT_Img = nullptr;
+  Image* PanelUn_Img_Sub = nullptr;  // A belt's end marker.
+  Image* Item_Img = nullptr;
+  Image* Etc_Img = nullptr;  // The focus mark.
   std::array<Image*, kArrowCount> arrows{};
   Text* pieceWord = nullptr;
-  Text* steleLabel = nullptr;
-  Text* topLabel = nullptr;
+  Text* PanelB_Text = nullptr;  // The stele's anchor.
+  Text* PanelT_Text = nullptr;  // The warp's pair.
   Text* layerWord = nullptr;
-};
-
-struct EditorManager::PaletteView {
-  Image* back = nullptr;
-  Image* picture = nullptr;
-  Text* word = nullptr;
 };
 
 EditorManager::EditorManager() = default;
@@ -140,6 +122,8 @@ EditorManager::~EditorManager() = default;
 void EditorManager::Describe(Fields& field) {
   field("m_Set", m_Set);
   field("m_Stage", m_Stage);
+  field("CellWidth", CellWidth);
+  field("CellHight", CellHight);
 }
 
 void EditorManager::OnCreate() {
@@ -170,39 +154,50 @@ void EditorManager::LoadStage() {
     m_message = error.what();
     m_grid->NewStage();
   }
-  m_grid->SelectComp = CompManager::Buttons().front().entries.front();
+  m_grid->SelectComp(PaletteButtons().front().entries.front().get());
+}
+
+void EditorManager::Destory_Scene() {
+  CompManager::Destory_Comp();
+}
+
+void EditorManager::OnDestroy() {
+  Destory_Scene();
 }
 
 void EditorManager::CreateCells() {
   SceneObject& field = Box(Object(), "EditorField", {0, 0}, {0, 0});
   for (const EBoard& cell : m_grid->m_ListEBoard) {
-    SceneObject& object =
-        Box(field, fmt::format("Cell{}", cell.INDEX), CellSpot(cell.X, cell.Y), Vec2(kCell));
+    const Vec2 spot =
+        kGridTopLeft + Vec2((cell.X + 0.5f) * CellWidth, -(cell.Y + 0.5f) * CellHight);
+    SceneObject& object = Box(field, fmt::format("Cell{}", cell.INDEX), spot, Vec2(kCell));
     CatchPointerOn(object);
     object.AddComponent<EditorCellInput>().index = cell.INDEX;
     auto view = std::make_unique<CellView>();
     constexpr const char* kSlotNames[kSlotCount] = {"PanelD",  "PanelB",  "PanelF",
                                                     "PanelUn", "PanelUp", "PanelT"};
     for (int slot = 0; slot < kSlotCount; ++slot) {
-      view->slots[slot] = &AddImage(object, kSlotNames[slot], {0, 0}, Vec2(kCell));
+      view->SlotImage(static_cast<Slot>(slot)) =
+          &AddImage(object, kSlotNames[slot], {0, 0}, Vec2(kCell));
       if (slot == static_cast<int>(Slot::Up)) {
-        view->piece = &AddImage(object, "Item", {0, 0}, Vec2(kCell * 0.86f));
+        view->Item_Img = &AddImage(object, "Item", {0, 0}, Vec2(kCell * 0.86f));
         view->pieceWord = &AddLabel(object, "ItemWord", {0, 0}, Vec2(kCell), kLabelSize + 2);
         view->pieceWord->color = kCream;
         view->pieceWord->style.outlineWidth = 2;
         view->pieceWord->style.outlineColor = Color{0.36f, 0.18f, 0.11f, 1};
         // Over the piece, so that a belt's ends show on a full board.
-        view->endMarker = &AddImage(object, "PanelUn_Sub", {0, 0}, {kCell * 0.8f, kCell * 0.24f});
+        view->PanelUn_Img_Sub =
+            &AddImage(object, "PanelUn_Sub", {0, 0}, {kCell * 0.8f, kCell * 0.24f});
       }
     }
-    view->slots[static_cast<int>(Slot::T)]->GetRect().SetSize(Vec2(kCell * 0.45f));
+    view->PanelT_Img->GetRect().SetSize(Vec2(kCell * 0.45f));
     view->layerWord = &AddLabel(object, "LayerWord", {0, -kCell * 0.3f}, {kCell, 20}, 12);
-    view->steleLabel =
+    view->PanelB_Text =
         &AddLabel(object, "PanelB_Text", {-kCell * 0.3f, kCell * 0.3f}, {30, 20}, 14);
-    view->topLabel = &AddLabel(object, "PanelT_Text", {kCell * 0.3f, 0}, {30, 20}, 16);
-    view->focus = &AddImage(object, "Etc", {0, 0}, Vec2(kCell));
-    view->focus->preserveAspect = false;
-    view->focus->color = kFocusTint;
+    view->PanelT_Text = &AddLabel(object, "PanelT_Text", {kCell * 0.3f, 0}, {30, 20}, 16);
+    view->Etc_Img = &AddImage(object, "Etc", {0, 0}, Vec2(kCell));
+    view->Etc_Img->preserveAspect = false;
+    view->Etc_Img->color = kFocusTint;
     constexpr const char* kArrows[kArrowCount] = {"drop_arrow_up", "drop_arrow_down",
                                                   "drop_arrow_left", "drop_arrow_right", ""};
     constexpr Vec2 kArrowSpots[kArrowCount] = {{0, 18}, {0, -18}, {-18, 0}, {18, 0}, {0, 0}};
@@ -221,48 +216,46 @@ void EditorManager::CreateCells() {
 }
 
 void EditorManager::CreatePalette() {
-  const auto& buttons = CompManager::Buttons();
-  m_shownEntry.assign(buttons.size(), 0);
+  const auto& buttons = PaletteButtons();
   for (size_t i = 0; i < buttons.size(); ++i) {
     const Vec2 spot = kPaletteStart + Vec2(static_cast<float>(i % kEntriesPerRow) * kEntryPitch,
                                            -static_cast<float>(i / kEntriesPerRow) * kEntryPitch);
-    auto view = std::make_unique<PaletteView>();
-    view->back = &AddImage(Object(), buttons[i].name, spot, Vec2(kEntry));
-    view->back->sprite = SpriteNamed("panel_inset");
-    view->back->preserveAspect = false;
-    view->back->borderScale = 0.4f;
-    view->back->catchesPointer = true;
-    SceneObject& object = view->back->Object();
-    view->picture = &AddImage(object, "Picture", {0, 0}, Vec2(kEntry - 6));
-    view->word = &AddLabel(object, "Word", {0, 0}, Vec2(kEntry), 11);
-    object.AddComponent<EditorPaletteInput>().onClick = [this, i](bool isSecondary) {
-      PaletteClick(static_cast<int>(i), -1, isSecondary);
-    };
-    m_palette.push_back(std::move(view));
+    Image& back = AddImage(Object(), buttons[i].name, spot, Vec2(kEntry));
+    back.sprite = SpriteNamed("panel_inset");
+    back.preserveAspect = false;
+    back.borderScale = 0.4f;
+    back.catchesPointer = true;
+    back.Object().AddComponent<CompManager>().Init(buttons[i], kExtensionStart - spot);
   }
-  m_extension = &Box(Object(), "Extension", {0, 0}, {0, 0});
 }
 
 void EditorManager::CreateToggles() {
+  constexpr const char* kRowObjects[kToggleRows] = {
+      "DefaultDropSpawn",  "FoodDropSpawn",    "SpiralDropSpawn",    "DonutDropSpawn",
+      "TimeBombDropSpawn", "MysteryDropSpawn", "ChameleonDropSpawn", "KeyDropSpawn"};
   SceneObject& groups = Box(Object(), "CheckGroups", {0, 0}, {0, 0});
+  SceneObject& masters = Box(groups, "AllCheckGroups", {0, 0}, {0, 0});
   for (int row = 0; row < kToggleRows; ++row) {
+    SceneObject& line = Box(groups, kRowObjects[row], {0, 0}, {0, 0});
     for (int column = 0; column < MatchDefine::MaxX; ++column) {
       const Vec2 spot = kToggleStart + Vec2(column * kTogglePitch, -row * kTogglePitch);
-      Image& image = AddImage(groups, fmt::format("Toggle{}_{}", row, column), spot, Vec2(kToggle));
+      Image& image = AddImage(line, fmt::format("Toggle{}", column), spot, Vec2(kToggle));
       image.catchesPointer = true;
       image.Object().AddComponent<EditorPaletteInput>().onClick = [this, row, column](bool) {
         bool& on = m_grid->m_Toggles[row][column];
         on = !on;
       };
+      m_toggles[row][column] = &image;
     }
     const Vec2 master =
         kToggleStart + Vec2(MatchDefine::MaxX * kTogglePitch + 6, -row * kTogglePitch);
-    Image& all = AddImage(groups, fmt::format("All{}", row), master, Vec2(kToggle));
+    const std::string kind(EnumName(static_cast<TOGGLE_TYPE>(row)));
+    Image& all = AddImage(masters, kind, master, Vec2(kToggle));
     all.sprite = SpriteNamed("icon_check");
     all.color = kSelected;
     all.catchesPointer = true;
     all.Object().AddComponent<EditorPaletteInput>().onClick = [this, row](bool isSecondary) {
-      m_grid->SetRow(static_cast<TOGGLE_TYPE>(row), !isSecondary);
+      m_grid->clickAllCheckToggle(row, !isSecondary);
     };
     Text& name = AddLabel(groups, fmt::format("Name{}", row), master + Vec2(70, 0), {100, kToggle},
                           kLabelSize);
@@ -279,8 +272,8 @@ void EditorManager::CreateToggles() {
   axis.Object().AddComponent<EditorPaletteInput>().onClick = [this](bool) {
     m_grid->SetAxis(!m_grid->ToggleOn);
   };
-  m_axisText = &AddLabel(axis.Object(), "XroY", {0, 0}, {52, kToggle}, kLabelSize);
-  m_axisText->color = kShown;
+  ToggleSwitchText = &AddLabel(axis.Object(), "XroY", {0, 0}, {52, kToggle}, kLabelSize);
+  ToggleSwitchText->color = kShown;
 
   Resources& resources = TheEngine().GetResources();
   const Template& button = resources.Get<Template>("Templates/Ui/ButtonBlue");
@@ -312,33 +305,10 @@ void EditorManager::Act(const std::string& action) {
   if (action == "RotDropR") m_grid->RotStage_Drop(RotType::R);
 }
 
-void EditorManager::PaletteClick(int button, int entry, bool isSecondary) {
-  const PaletteButton& palette = CompManager::Buttons()[button];
-  if (isSecondary) {
-    if (palette.entries.size() > 1) m_openButton = m_openButton == button ? -1 : button;
-    return;
-  }
-  if (entry >= 0) m_shownEntry[button] = entry;
-  m_grid->SelectComp = palette.entries[m_shownEntry[button]];
-  m_openButton = -1;
-}
-
 void EditorManager::CellPressed(int index, bool isSecondary, Vec2 position) {
   m_message.clear();
-  m_grid->Press(index, isSecondary ? MouseButton::Right : MouseButton::Left, position);
-}
-
-void EditorManager::CellEntered(int index) {
-  m_hovered = index;
-  m_grid->Enter(index);
-}
-
-void EditorManager::CellLeft(int index) {
-  if (m_hovered == index) m_hovered = -1;
-}
-
-void EditorManager::CellReleased(Vec2 position) {
-  m_grid->Release(position);
+  m_grid->GetEBoard(index)->EventPointerDown(isSecondary ? MouseButton::Right : MouseButton::Left,
+                                             position);
 }
 
 void EditorManager::PlayGame() {
@@ -348,151 +318,104 @@ void EditorManager::PlayGame() {
     m_message = error.what();
     return;
   }
+  Destory_Scene();
   TheEngine().RequestScene("Threematch");
 }
 
 void EditorManager::OnUpdate() {
   Input& input = TheEngine().GetInput();
   m_grid->isControl = input.IsKeyHeld(Key::LeftControl);
-  if (m_hovered >= 0 && input.WheelDelta() != 0) m_grid->Scroll(m_hovered, input.WheelDelta());
+  for (EBoard& cell : m_grid->m_ListEBoard) {
+    if (cell.MouseOver) cell.ReadWheel(input.WheelDelta());
+  }
   if (input.WasKeyPressed(Key::KeypadEnter)) PlayGame();
 }
 
 void EditorManager::OnLateUpdate() {
   for (const EBoard& cell : m_grid->m_ListEBoard) ShowCell(cell, *m_cells[cell.INDEX]);
-  ShowPalette();
   ShowToggles();
   ShowText();
-}
-
-void EditorManager::SetImage(Image& image, const Look& look, Text* word) const {
-  image.sprite = SpriteNamed(look.sprite);
-  image.color = look.isGrey ? kGrey : kShown;
-  image.SetEnabled(image.sprite != nullptr);
-  if (word) word->SetText(look.word);
 }
 
 void EditorManager::ShowCell(const EBoard& cell, CellView& view) const {
   std::string words;
   for (int slot = 0; slot < kSlotCount; ++slot) {
-    Image& image = *view.slots[slot];
+    Image& image = *view.SlotImage(static_cast<Slot>(slot));
     const auto& layer = cell.Layer(static_cast<Slot>(slot));
     if (!layer) {
       image.SetEnabled(false);
       continue;
     }
     const Look look = LookOfLayer(layer->paneltype, layer->defence);
-    SetImage(image, look, nullptr);
+    ShowLook(image, look, nullptr);
     if (!look.word.empty() && layer->paneltype != PanelType::Default_Empty) words = look.word;
   }
   // The ground: a chequer, a tile of its own, or nothing.
-  Image& ground = *view.slots[static_cast<int>(Slot::D)];
-  constexpr const char* kGrounds[] = {"", "floor_light", "floor_dark", "floor_light",
-                                      "drop_arrow_down"};
+  Image& ground = *view.PanelD_Img;
+  const char* const kGrounds[] = {"", kCellSprites.PanelD_Spr1, kCellSprites.PanelD_Spr2,
+                                  kCellSprites.PanelD_Spr3, "drop_arrow_down"};
   ground.sprite = SpriteNamed(kGrounds[static_cast<int>(cell.m_Ground)]);
   ground.preserveAspect = false;
-  ground.color = cell.m_Ground == Ground::Spr3 ? kTileTint : kShown;
+  ground.color = cell.m_Ground == Ground::PanelD_Spr3 ? kTileTint : kShown;
   ground.SetEnabled(ground.sprite != nullptr);
   if (cell.m_Ground == Ground::Own) words = "spawn";
   view.layerWord->SetText(words);
 
-  Image& under = *view.slots[static_cast<int>(Slot::Un)];
-  view.endMarker->SetEnabled(false);
+  Image& under = *view.PanelUn_Img;
+  view.PanelUn_Img_Sub->SetEnabled(false);
   if (cell.HasLayer(PanelType::ConveyerBelt)) {
     const BeltLook belt = BeltLookOf(cell.m_ConveyerBeltInfo);
-    under.sprite = SpriteNamed(belt.isBend ? "belt_corner" : "belt_straight");
+    under.sprite =
+        SpriteNamed(belt.isBend ? kCellSprites.ConveyerBelt2 : kCellSprites.ConveyerBelt1);
     under.Object().SetLocalAngles({belt.isFlipped ? 180.f : 0.f, 0, belt.rotationZ});
     if (belt.markerPosition && cell.m_ShowEndMarker) {
-      view.endMarker->sprite = SpriteNamed("editor_belt_end");
-      view.endMarker->SetEnabled(true);
-      view.endMarker->GetRect().SetAnchoredPosition(InCell(*belt.markerPosition));
-      view.endMarker->Object().SetLocalAngles({0, 0, belt.markerRotationZ});
+      view.PanelUn_Img_Sub->sprite = SpriteNamed(kCellSprites.ConveyerBelt3);
+      view.PanelUn_Img_Sub->SetEnabled(true);
+      view.PanelUn_Img_Sub->GetRect().SetAnchoredPosition(InCell(*belt.markerPosition));
+      view.PanelUn_Img_Sub->Object().SetLocalAngles({0, 0, belt.markerRotationZ});
     }
   } else {
     under.Object().SetLocalAngles({0, 0, 0});
   }
 
   // The top slot sits low in the cell, a warp's exit high.
-  Image& top = *view.slots[static_cast<int>(Slot::T)];
+  Image& top = *view.PanelT_Img;
   const auto& topLayer = cell.Layer(Slot::T);
   const bool isWarp = topLayer && (topLayer->paneltype == PanelType::Warp_In ||
                                    topLayer->paneltype == PanelType::Warp_Out);
   const Vec2 topSpot =
       topLayer && topLayer->paneltype == PanelType::Warp_Out ? Vec2(40, -10) : Vec2(40, -70);
   top.GetRect().SetAnchoredPosition(InCell(topSpot));
-  view.topLabel->SetText(isWarp ? std::to_string(cell.PanelT_Value) : "");
-  view.steleLabel->SetText(cell.Layer(Slot::B) ? std::to_string(cell.PanelB_Value) : "");
+  view.PanelT_Text->SetText(isWarp ? std::to_string(cell.PanelT_Value) : "");
+  view.PanelB_Text->SetText(cell.Layer(Slot::B) ? std::to_string(cell.PanelB_Value) : "");
 
-  if (cell.m_Item) {
-    SetImage(*view.piece, LookOfPiece(cell.m_Item->type, cell.m_Item->color), view.pieceWord);
+  if (cell.Item_Comp) {
+    ShowLook(*view.Item_Img, LookOfPiece(cell.Item_Comp->m_ItemType, cell.Item_Comp->m_ColorType),
+             view.pieceWord);
   } else {
-    view.piece->SetEnabled(false);
+    view.Item_Img->SetEnabled(false);
     view.pieceWord->SetText("");
   }
-  view.focus->sprite = SpriteNamed("panel_inset");
-  view.focus->SetEnabled(cell.m_HasFocus);
+  view.Etc_Img->sprite = SpriteNamed("panel_inset");
+  view.Etc_Img->SetEnabled(cell.m_HasFocus);
 
-  const bool showArrows = m_grid->SelectComp && m_grid->SelectComp->m_CompType == CompType::Drop;
   for (int arrow = 0; arrow < kArrowCount; ++arrow) {
-    view.arrows[arrow]->SetEnabled(showArrows && cell.m_Arrows[arrow]);
-  }
-}
-
-void EditorManager::ShowPalette() {
-  const auto& buttons = CompManager::Buttons();
-  for (size_t i = 0; i < buttons.size(); ++i) {
-    PaletteView& view = *m_palette[i];
-    const Comp& shown = buttons[i].entries[m_shownEntry[i]];
-    SetImage(*view.picture, LookOfEntry(shown), view.word);
-    view.back->color = m_grid->SelectComp == shown ? kSelected : kIdle;
-  }
-  // The open list, laid out anew whenever another button opens.
-  const int wanted = m_openButton;
-  if (m_extension->Children().size() != (wanted < 0 ? 0 : buttons[wanted].entries.size()) ||
-      (wanted >= 0 && m_extension->Name() != buttons[wanted].name)) {
-    for (const auto& child : m_extension->Children()) child->Destroy();
-    m_extension->SetName(wanted < 0 ? "Extension" : buttons[wanted].name);
-    if (wanted < 0) return;
-    const auto& entries = buttons[wanted].entries;
-    for (size_t e = 0; e < entries.size(); ++e) {
-      const Vec2 spot =
-          kExtensionStart + Vec2(static_cast<float>(e % kEntriesPerRow) * kEntryPitch,
-                                 -static_cast<float>(e / kEntriesPerRow) * kEntryPitch);
-      Image& back = AddImage(*m_extension, fmt::format("Entry{}", e), spot, Vec2(kEntry));
-      back.sprite = SpriteNamed("panel");
-      back.preserveAspect = false;
-      back.borderScale = 0.2f;
-      back.catchesPointer = true;
-      Image& picture = AddImage(back.Object(), "Picture", {0, 0}, Vec2(kEntry - 8));
-      Text& word = AddLabel(back.Object(), "Word", {0, -12}, {kEntry, 16}, 11);
-      SetImage(picture, LookOfEntry(entries[e]), &word);
-      if (entries[e].m_CompType == CompType::Panel && entries[e].Defence > 0 &&
-          word.GetText().empty()) {
-        word.SetText(std::to_string(entries[e].Defence));
-      }
-      back.Object().AddComponent<EditorPaletteInput>().onClick = [this, wanted, e](bool right) {
-        PaletteClick(wanted, static_cast<int>(e), right);
-      };
-    }
+    view.arrows[arrow]->SetEnabled(cell.Drop_EBoard.isActive &&
+                                   cell.Drop_EBoard.IsShown(static_cast<DropArrow>(arrow)));
   }
 }
 
 void EditorManager::ShowToggles() {
-  auto& groups = *Object().Find("CheckGroups");
   for (int row = 0; row < kToggleRows; ++row) {
     for (int column = 0; column < MatchDefine::MaxX; ++column) {
-      Image& image = *groups.Find(fmt::format("Toggle{}_{}", row, column))->GetComponent<Image>();
-      image.sprite = SpriteNamed(m_grid->m_Toggles[row][column] ? "switch_on" : "switch_off");
+      m_toggles[row][column]->sprite =
+          SpriteNamed(m_grid->m_Toggles[row][column] ? "switch_on" : "switch_off");
     }
   }
-  m_axisText->SetText(m_grid->ToggleOn ? "X" : "Y");
+  ToggleSwitchText->SetText(m_grid->ToggleOn ? "X" : "Y");
 }
 
 void EditorManager::ShowText() {
-  std::string text;
-  for (const auto& [name, count] : m_grid->m_TextInfo) {
-    text += fmt::format("{}\n<color=#ffe66b>{}</color>\n", name, count);
-  }
-  m_textInfo->SetText(text);
+  m_textInfo->SetText(m_grid->TextInfo);
   m_messageText->SetText(m_message);
 }

@@ -5,6 +5,7 @@
 // screen, and the work stays as it is.
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,7 +16,6 @@
 class Image;
 class SceneObject;
 class Text;
-struct Look;
 
 class EditorManager : public Component {
  public:
@@ -28,11 +28,8 @@ class EditorManager : public Component {
   // What the message line says; empty when all went well.
   const std::string& Message() const { return m_message; }
 
-  // The pointer over a cell (editor_cell_input.h).
+  // A press on a cell (editor_cell_input.h) clears the message line.
   void CellPressed(int index, bool isSecondary, Vec2 position);
-  void CellEntered(int index);
-  void CellLeft(int index);
-  void CellReleased(Vec2 position);
 
   void PlayGame();
 
@@ -40,37 +37,36 @@ class EditorManager : public Component {
 
   int m_Set = 0;
   int m_Stage = 1;
+  // The grid's pitch, in canvas units.
+  float CellWidth = 64;
+  float CellHight = 64;
 
  private:
   struct CellView;
-  struct PaletteView;
 
   void OnCreate() override;
   void OnStart() override;
   void OnUpdate() override;
   void OnLateUpdate() override;
+  void OnDestroy() override;
 
   void LoadStage();
+  // The palette's entries are let go when the scene ends.
+  void Destory_Scene();
   void CreateCells();
   void CreatePalette();
   void CreateToggles();
   void ShowCell(const EBoard& cell, CellView& view) const;
-  void ShowPalette();
   void ShowToggles();
   void ShowText();
-  void PaletteClick(int button, int entry, bool isSecondary);
   void Act(const std::string& action);
-  void SetImage(Image& image, const Look& look, Text* word) const;
 
   std::unique_ptr<EditorGrid> m_grid;
   std::vector<std::unique_ptr<CellView>> m_cells;
-  std::vector<std::unique_ptr<PaletteView>> m_palette;
-  std::vector<int> m_shownEntry;  // By palette button.
-  int m_openButton = -1;
-  SceneObject* m_extension = nullptr;
-  Text* m_axisText = nullptr;
+  // The spawn-line toggles, by row (TOGGLE_TYPE) and column.
+  std::array<std::array<Image*, MatchDefine::MaxX>, kToggleRows> m_toggles{};
+  Text* ToggleSwitchText = nullptr;
   Text* m_textInfo = nullptr;
   Text* m_messageText = nullptr;
   std::string m_message;
-  int m_hovered = -1;
 };

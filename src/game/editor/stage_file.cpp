@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/io/files.h"
 #include "engine/io/packed_text.h"
 #include "engine/io/resources.h"
 #include "game/data/data_manager.h"
@@ -9,6 +10,12 @@
 #include "game/editor/editor_grid.h"
 
 namespace {
+
+// Where a written stage is repacked besides memory.
+struct PackedFolder {
+  explicit PackedFolder(Resources&) {}
+  std::string path;
+};
 
 // A scene that is another with some settings changed.
 void OverrideScene(Resources& resources, const std::string& scene, const std::string& settings) {
@@ -32,10 +39,17 @@ void WriteEditedStage(Resources& resources, int stage, int set, const Stage& rec
   const std::string path = DataManager::StagePath(stage, set);
   ParseStage(text, path);
   DataManager::SaveStage(stage, record, set);
-  if (set == 0) AddPackedText(resources, "Data/Stage/" + std::to_string(stage), text);
+  if (set != 0) return;  // The build packs only the first set.
+  const std::string name = "Data/Stage/" + std::to_string(stage);
+  const std::string packed = PackText(name, text, ArchivePassword(resources));
+  if (const std::string& folder = resources.Shared<PackedFolder>().path; !folder.empty()) {
+    WriteFile(folder + "/" + PackedTextPath(name), packed);
+  }
+  resources.AddFile(PackedTextPath(name), packed);
 }
 
-void PrepareEditorMode(Resources& resources, int stage) {
+void PrepareEditorMode(Resources& resources, int stage, const std::string& packedFolder) {
+  resources.Shared<PackedFolder>().path = packedFolder;
   OverrideScene(resources, "Threematch",
                 fmt::format(R"("GameManager": {{"isPlayFromEditor": true}},
                     "children": [{{"name": "Stage", "children": [

@@ -13,10 +13,11 @@ Vec2 Spot(int cell) {
 }
 
 void DrawBelt(EditorGrid& grid, const std::vector<int>& path) {
-  grid.SelectComp = Comp::Panel(PanelType::ConveyerBelt, 1);
-  grid.Press(path.front(), MouseButton::Left, Spot(path.front()));
-  for (size_t i = 1; i < path.size(); ++i) grid.Enter(path[i]);
-  grid.Release(Spot(path.back()));
+  grid.SelectComp(&PanelEntry(PanelType::ConveyerBelt, 1));
+  EBoard& first = *grid.GetEBoard(path.front());
+  first.EventPointerDown(MouseButton::Left, Spot(path.front()));
+  for (size_t i = 1; i < path.size(); ++i) grid.GetEBoard(path[i])->EventPointerEnter();
+  first.EventPointerUp(Spot(path.back()));
 }
 
 struct BeltCell {
@@ -81,18 +82,19 @@ TEST_F(EditorTest, TheWheelTurnsAFreeEndAndClosesTheLoopOnceBothEndsFaceEachOthe
   ASSERT_EQ(start.Type, First);
   ASSERT_EQ(end.Type, End);
 
-  grid.Scroll(11, 1);  // A Mid is left alone.
+  grid.GetEBoard(11)->ReadWheel(1);  // A Mid is left alone.
   EXPECT_EQ(grid.m_ListEBoard[11].m_ConveyerBeltInfo.Dir_Out, Bottom);
-  grid.Scroll(10, 1);
+  grid.GetEBoard(10)->ReadWheel(1);
   EXPECT_EQ(start.Dir_In, Bottom);
   EXPECT_EQ(start.Type, First);
-  grid.Scroll(19, -1);
+  grid.GetEBoard(19)->ReadWheel(-1);
   EXPECT_EQ(end.Dir_Out, Bottom);
-  grid.Scroll(19, -1);  // Down from Bottom is Left; three turns up bring it round to the Start.
+  grid.GetEBoard(19)->ReadWheel(
+      -1);  // Down from Bottom is Left; three turns up bring it round to the Start.
   EXPECT_EQ(end.Dir_Out, Left);
-  grid.Scroll(19, 1);
-  grid.Scroll(19, 1);
-  grid.Scroll(19, 1);
+  grid.GetEBoard(19)->ReadWheel(1);
+  grid.GetEBoard(19)->ReadWheel(1);
+  grid.GetEBoard(19)->ReadWheel(1);
   EXPECT_EQ(end.Dir_Out, Top);
   EXPECT_EQ(start.Type, Mid);
   EXPECT_EQ(end.Type, Mid);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <stdexcept>
 
 #include "engine/scene/scene.h"
 #include "game/data/data_manager.h"
@@ -13,6 +14,33 @@
 #include "support/game_test.h"
 #include "support/shell.h"
 
+// The palette's own entries, which the editor scene registers.
+template <class T>
+const T& Registered(const T* entry) {
+  if (!entry) throw std::logic_error("the palette has no such entry");
+  return *entry;
+}
+inline const PanelComp& PanelEntry(PanelType type, int defence) {
+  return Registered(CompManager::GetPanelComp(type, defence));
+}
+inline const ItemComp& PieceEntry(ItemType type, ColorType color) {
+  return Registered(CompManager::GetItemComp(type, color));
+}
+inline const DropComp& DropEntry(DROP_DIR dir) {
+  return Registered(CompManager::GetDropComp(dir));
+}
+inline const EtcComp& FocusEntry() {
+  return Registered(CompManager::GetEtcComp(EtcType::Focus));
+}
+
+// A press and release on one cell with the entry selected.
+inline void Paint(EditorGrid& grid, const Comp& entry, int cell,
+                  MouseButton button = MouseButton::Left) {
+  grid.SelectComp(&entry);
+  grid.GetEBoard(cell)->EventPointerDown(button, {});
+  grid.GetEBoard(cell)->EventPointerUp({});
+}
+
 class EditorTest : public GameTest {
  protected:
   EditorTest() : m_home(std::filesystem::current_path()) {
@@ -21,8 +49,8 @@ class EditorTest : public GameTest {
   ~EditorTest() override { std::filesystem::current_path(m_home); }
 
   // The editor on the stage, ready for the mouse.
-  EditorGrid& OpenEditor(int stage) {
-    PrepareEditorMode(resources, stage);
+  EditorGrid& OpenEditor(int stage, const std::string& packedFolder = "") {
+    PrepareEditorMode(resources, stage, packedFolder);
     Start();
     engine->GetScene().Load(kEditorScene);
     Step(2);

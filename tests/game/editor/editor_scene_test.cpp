@@ -37,4 +37,24 @@ TEST_F(EditorTest, APaintedCellIsInPlayAfterKeypadEnterAndTheEditorButtonLeadsBa
   EXPECT_EQ(EditorManager::Instance->Grid().CSD.items[58], ItemType::Bomb);
 }
 
+// A right click opens a button's list; a left click on an entry there puts it on the button and
+// selects it, and the list closes. The button then stands for that entry.
+TEST_F(EditorTest, AnEntryChosenFromAButtonsListIsSelectedAndStaysOnTheButton) {
+  OpenEditor(1);
+  SceneObject& bomb = At("Canvas/Editor/Bomb");
+  SceneObject& list = *bomb.Find("Extension");
+  EXPECT_FALSE(list.IsActive());
+  finger->Tap(Finger::ScreenPointOf(bomb), PointerButton::Secondary);
+  ASSERT_TRUE(list.IsActive());
+  finger->Tap(*list.Find("Entry3"));
+  EXPECT_FALSE(list.IsActive());
+  const ItemComp* blueBomb = CompManager::GetItemComp(ItemType::Bomb, ColorType::BLUE);
+  EXPECT_EQ(EditorManager::Instance->Grid().SelectComp(), blueBomb);
+
+  finger->Tap(At("Canvas/Editor/Normal"));
+  EXPECT_NE(EditorManager::Instance->Grid().SelectComp(), blueBomb);
+  finger->Tap(bomb);
+  EXPECT_EQ(EditorManager::Instance->Grid().SelectComp(), blueBomb);
+}
+
 }  // namespace

@@ -105,12 +105,22 @@ TEST_F(EditorTest, AStageTheGameWouldRefuseIsNotWrittenAndTheEditorSaysWhy) {
   EXPECT_EQ(engine->GetScene().Root().Find("Canvas/Editor")->Name(), "Editor");
 }
 
+TEST_F(EditorTest, AWrittenStageIsRepackedWhereALaterLaunchReadsIt) {
+  EditorGrid& grid = OpenEditor(1, "packed");
+  Paint(grid, PieceEntry(ItemType::Bomb, ColorType::RED), 58);
+  EditorManager::Instance->PlayGame();
+
+  Resources later("packed");
+  later.AddFile("settings.json", *resources.Read("settings.json"));
+  const auto stage = DataManager::LoadStage(later, 1);
+  ASSERT_TRUE(stage);
+  EXPECT_EQ(stage->items[58], ItemType::Bomb);
+}
+
 TEST_F(EditorTest, AFileThatCannotBeWrittenLeavesTheWorkAsItIs) {
   std::ofstream("Assets");  // A file where the stages' folder should be.
   EditorGrid& grid = OpenEditor(1);
-  grid.SelectComp = Comp::Item(ItemType::Bomb, ColorType::RED);
-  grid.Press(58, MouseButton::Left, {});
-  grid.Release({});
+  Paint(grid, PieceEntry(ItemType::Bomb, ColorType::RED), 58);
   EditorManager::Instance->PlayGame();
   Step(2);
   EXPECT_THAT(EditorManager::Instance->Message(), testing::HasSubstr("Assets"));
