@@ -118,6 +118,13 @@ bool TutorialManager::Tutorial_Start(int stage, int start_page, int end_page) {
   return true;
 }
 
+TutorialInfo* TutorialManager::GetTutorialInfo(int stage, int page) const {
+  const auto found = std::ranges::find_if(List_TutoInfo, [stage, page](const auto& info) {
+    return info->m_Stage == stage && info->m_Page == page;
+  });
+  return found == List_TutoInfo.end() ? nullptr : found->Get();
+}
+
 void TutorialManager::ApplyItemCover(int stage, bool data, bool effect) {
   GameData& save = *GameManager::Instance->m_GameData;
   UI_ThreeMatch* display = UI_ThreeMatch::Instance;

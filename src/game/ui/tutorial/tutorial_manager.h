@@ -38,6 +38,13 @@ class TutorialManager : public Component {
   void OnClick_Next();
   void OnClick_Skip();
 
+  // The booster unlocks of a stage, as the start of its tutorial makes them: the look alone, or
+  // the saved unlock with it.
+  void SetitemCoverEffect(int stage) { ApplyItemCover(stage, false, true); }
+  void SetItemCoverData(int stage) { ApplyItemCover(stage, true, true); }
+  // The first page with that stage and page number, or none.
+  TutorialInfo* GetTutorialInfo(int stage, int page) const;
+
   void Describe(Fields& field) override;
 
   // Every page of every stage.

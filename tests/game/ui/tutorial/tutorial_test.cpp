@@ -218,4 +218,14 @@ TEST_F(TutorialTest, ABoosterUnlocksForGoodAtItsStageEvenWithoutPages) {
   EXPECT_TRUE(Save().gameAsset.CashItemCover[hammer + 1]);
 }
 
+TEST_F(TutorialTest, APageIsFoundByItsStageAndNumber) {
+  Play(kBoard);
+  const TutorialInfo* first = Tutorial().GetTutorialInfo(1, 0);
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first->m_Stage, 1);
+  EXPECT_EQ(first->m_Page, 0);
+  EXPECT_FALSE(Tutorial().GetTutorialInfo(1, 10));
+  EXPECT_FALSE(Tutorial().GetTutorialInfo(kTestStage, 0));
+}
+
 }  // namespace
