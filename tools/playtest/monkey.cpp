@@ -182,7 +182,12 @@ void Monkey::VisitBackground() {
   if (IsOver()) return;
   m_game.engine->paused.Emit(true);
   m_game.host.utcNow += m_random.Pick(kTimesAway);
-  if (m_random.Range(0, kTripsForOneEnd) == 0) return Relaunch();
+  if (m_random.Range(0, kTripsForOneEnd) == 0) {
+    // The system ends a game in the background without a word: what the game has not kept by
+    // now is lost.
+    m_game.engine->quitting.Clear();
+    return Relaunch();
+  }
   m_game.engine->paused.Emit(false);
   Step();
 }

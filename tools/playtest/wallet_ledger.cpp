@@ -144,6 +144,14 @@ bool Applies(const Rule& rule, const WalletChange& change, const Holdings& delta
   return rule.Allows(delta) && (!rule.holds || rule.holds(change, delta));
 }
 
+WalletLedger::Verdict Accept(std::string_view reason) {
+  return {.reason = reason, .fault = std::nullopt};
+}
+
+WalletLedger::Verdict Refuse(std::string fault) {
+  return {.reason = {}, .fault = std::move(fault)};
+}
+
 // From anything to what a new player holds, once a question has made sure.
 bool IsWipe(const WalletChange& change) {
   return change.windows.contains(WindowIds::two_button_window) &&
@@ -184,9 +192,9 @@ WalletLedger::Verdict WalletLedger::Check(const WalletChange& change) {
   const std::string shown = fmt::format("{} became {}", change.before.Describe(&change.after),
                                         change.after.Describe(&change.before));
   if (std::ranges::any_of(change.after.amounts, [](int amount) { return amount < 0; })) {
-    return {.fault = "the wallet went below nothing: " + shown};
+    return Refuse("the wallet went below nothing: " + shown);
   }
-  if (IsWipe(change)) return {.reason = WalletLedger::kWiped, .fault = std::nullopt};
+  if (IsWipe(change)) return Accept(kWiped);
 
   Holdings delta;
   for (int amount = 0; amount < Holdings::kAmounts; ++amount) {
@@ -207,11 +215,11 @@ WalletLedger::Verdict WalletLedger::Check(const WalletChange& change) {
       paidAlready = &rule;
       continue;
     }
-    return {.reason = rule.reason, .fault = std::nullopt};
+    return Accept(rule.reason);
   }
   if (paidAlready) {
-    return {.fault = fmt::format("{} a second time in one opening of the {}: {}",
-                                 paidAlready->reason, EnumName(paidAlready->window), shown)};
+    return Refuse(fmt::format("{} a second time in one opening of the {}: {}",
+                              paidAlready->reason, EnumName(paidAlready->window), shown));
   }
-  return {.fault = "no rule of the game explains a change: " + shown};
+  return Refuse("no rule of the game explains a change: " + shown);
 }

@@ -12,6 +12,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 
 #include "game/ui/windows/window_ids.h"
 
@@ -46,11 +47,11 @@ struct WalletChange {
 class WalletLedger {
  public:
   // The reason for a profile that the player wiped: it holds what a new player's does.
-  static constexpr const char* kWiped = "the player wipes the profile";
+  static constexpr std::string_view kWiped = "the player wipes the profile";
 
   struct Verdict {
-    // The rule that explains the change, if one does.
-    const char* reason = nullptr;
+    // The rule that explains the change; empty when none does.
+    std::string_view reason;
     std::optional<std::string> fault;
   };
 
