@@ -48,6 +48,14 @@ bool WaitsForMove() {
          match.m_TouchState != TouchState::NotTouch && HeadlessGame::IsStageAtRest();
 }
 
+// Of the stages that the game has read, without making a record for one that it has not.
+int BestStarsOf(int stage) {
+  for (const StageSaveData& record : GameManager::Instance->m_GameData->CachedStages()) {
+    if (record.m_stageIdx == stage) return record.m_bestStartCnt;
+  }
+  return 0;
+}
+
 std::string WindowNames(const std::set<WindowIds>& windows) {
   std::vector<std::string_view> names;
   for (const WindowIds window : windows) names.push_back(EnumName(window));
@@ -121,6 +129,23 @@ void Monkey::Relaunch() {
 }
 
 void Monkey::TapControl() {
+  if (const auto point = AnyControlPoint()) return Tap(*point);
+  TapAnywhere();
+}
+
+// As an impatient player does, while what the first tap set off is still under way.
+void Monkey::TapControlRepeatedly() {
+  constexpr int kMostTaps = 4;
+  const auto point = AnyControlPoint();
+  if (!point) return TapAnywhere();
+  const int launch = m_tally.launches;
+  for (int taps = m_random.Range(2, kMostTaps + 1); taps > 0 && m_tally.launches == launch;
+       --taps) {
+    QuickTap(*point);
+  }
+}
+
+std::optional<Vec2> Monkey::AnyControlPoint() {
   const bool isWindowOpen = !m_openWindows.empty();
   std::vector<const Control*> controls;
   for (const Control* control :
@@ -130,8 +155,8 @@ void Monkey::TapControl() {
     if (isWindowOpen && !object.GetComponentInParents<BaseWindow>()) continue;
     controls.push_back(control);
   }
-  if (controls.empty() || !Camera::Main()) return TapAnywhere();
-  Tap(Finger::ScreenPointOf(m_random.Pick(controls)->Object()));
+  if (controls.empty() || !Camera::Main()) return std::nullopt;
+  return Finger::ScreenPointOf(m_random.Pick(controls)->Object());
 }
 
 void Monkey::TapAnywhere() {
@@ -219,12 +244,19 @@ void Monkey::Wait() {
 
 void Monkey::Tap(Vec2 point) {
   const int launch = m_tally.launches;
+  QuickTap(point);
+  if (m_tally.launches == launch) Step(m_random.Range(1, kMostPauseFrames));
+}
+
+// A press and a release, a frame apart.
+void Monkey::QuickTap(Vec2 point) {
+  const int launch = m_tally.launches;
   m_game.engine->GetInput().Push(PointerPressed{point});
   Step();
   if (IsOver() || m_tally.launches != launch) return;
   m_game.engine->GetInput().Push(PointerReleased{point});
   m_game.engine->GetInput().Push(PointerLeft{});
-  Step(m_random.Range(1, kMostPauseFrames));
+  Step();
 }
 
 void Monkey::Drag(Vec2 from, Vec2 to) {
@@ -293,9 +325,19 @@ void Monkey::WatchWallet(const std::set<WindowIds>& windowsBefore) {
                               m_holdings->Describe(&now), now.Describe(&*m_holdings)));
   }
   if (m_holdings) {
-    WalletChange change{*m_holdings, now, windowsBefore, std::nullopt, m_tally.frames};
+    WalletChange change;
+    change.before = *m_holdings;
+    change.after = now;
+    change.windows = windowsBefore;
+    change.frame = m_tally.frames;
     change.windows.insert(m_openWindows.begin(), m_openWindows.end());
-    if (IsInStage()) change.stage = MatchManager::Instance->m_StageIndex;
+    if (IsInStage()) {
+      const int stage = MatchManager::Instance->m_StageIndex;
+      change.stage = stage;
+      const auto seen = m_bestStars.find(stage);
+      change.bestBefore = seen == m_bestStars.end() ? 0 : seen->second;
+      change.bestAfter = BestStarsOf(stage);
+    }
     const WalletLedger::Verdict verdict = m_ledger.Check(change);
     if (verdict.fault) return Report(*verdict.fault);
     if (verdict.reason == WalletLedger::kWiped) m_bestStars.clear();

@@ -67,6 +67,7 @@ class Monkey {
 
   // The actions.
   void TapControl();
+  void TapControlRepeatedly();
   void TapAnywhere();
   void DragOnBoard();
   void PlayMove();
@@ -81,6 +82,9 @@ class Monkey {
   void Wait();
 
   void Tap(Vec2 point);
+  void QuickTap(Vec2 point);
+  // The middle of a button that is on, on the topmost windows if any are open.
+  std::optional<Vec2> AnyControlPoint();
   void Drag(Vec2 from, Vec2 to);
   Vec2 AnyPoint();
   std::optional<Vec2> PointOfCell(Vec2i cell) const;

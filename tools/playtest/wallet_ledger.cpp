@@ -60,28 +60,38 @@ bool OpensOnlyThePlayedStage(const WalletChange& change, const Holdings& delta) 
   return delta[NextStage] == 0 || change.stage == change.before[NextStage];
 }
 
-constexpr int kMostClearCoins =
-    Wallet::RESULT_StAR_COIN1 + Wallet::RESULT_StAR_COIN2 + Wallet::RESULT_StAR_COIN3;
-constexpr int kMostStars = 3;
+// Each star pays when it is first earned; the bank fills up to its top.
+bool PaysForNewStars(const WalletChange& change, const Holdings& delta) {
+  constexpr int kStarCoins[] = {Wallet::RESULT_StAR_COIN1, Wallet::RESULT_StAR_COIN2,
+                                Wallet::RESULT_StAR_COIN3};
+  int coins = 0;
+  for (int star = std::max(change.bestBefore, 0); star < change.bestAfter; ++star) {
+    coins += kStarCoins[std::min(star, static_cast<int>(std::size(kStarCoins)) - 1)];
+  }
+  const int newStars = std::max(change.bestAfter - change.bestBefore, 0);
+  const int bank = change.before[Bank];
+  const int bankAfter =
+      std::min(bank + newStars * Wallet::RESERVES_COIN, Wallet::RESERVES_COIN_MAX);
+  return delta[Coins] == coins && delta[Stars] == newStars && delta[Bank] == bankAfter - bank;
+}
 constexpr Range kAnyGain{0, kAny};
 constexpr Range kAnySpending{-kAny, -1};
 
 const std::vector<Rule>& Rules() {
   using enum WindowIds;
   static const std::vector<Rule> rules = {
-      {"a clear pays coins for its new stars, fills the bank and opens the next stage",
-       game_result_window,
-       Limit::OncePerOpening,
-       {{Coins, {0, kMostClearCoins}},
-        {Stars, {0, kMostStars}},
-        {Bank, {0, kMostStars * Wallet::RESERVES_COIN}},
-        {NextStage, {0, 1}}},
-       OpensOnlyThePlayedStage},
       {"a clear opens the next stage",
        game_result_window,
        Limit::OncePerOpening,
        {{NextStage, {1, 1}}},
        OpensOnlyThePlayedStage},
+      {"a clear pays coins for its new stars, fills the bank and opens the next stage",
+       game_result_window,
+       Limit::OncePerOpening,
+       {{Coins, {0, kAny}}, {Stars, {0, kAny}}, {Bank, {0, kAny}}, {NextStage, {0, 1}}},
+       [](const WalletChange& change, const Holdings& delta) {
+         return PaysForNewStars(change, delta) && OpensOnlyThePlayedStage(change, delta);
+       }},
       {"an ad after a clear pays its coins",
        none,
        Limit::OncePerAd,
@@ -218,8 +228,8 @@ WalletLedger::Verdict WalletLedger::Check(const WalletChange& change) {
     return Accept(rule.reason);
   }
   if (paidAlready) {
-    return Refuse(fmt::format("{} a second time in one opening of the {}: {}",
-                              paidAlready->reason, EnumName(paidAlready->window), shown));
+    return Refuse(fmt::format("{} a second time in one opening of the {}: {}", paidAlready->reason,
+                              EnumName(paidAlready->window), shown));
   }
   return Refuse("no rule of the game explains a change: " + shown);
 }

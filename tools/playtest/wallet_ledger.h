@@ -39,8 +39,10 @@ struct WalletChange {
   Holdings after;
   // The windows that were open before the frame or after it.
   std::set<WindowIds> windows;
-  // The stage being played, if any.
+  // The stage being played, if any, and its best stars before and after the frame.
   std::optional<int> stage;
+  int bestBefore = 0;
+  int bestAfter = 0;
   int64_t frame = 0;
 };
 
