@@ -5,6 +5,7 @@
 #include "engine/engine.h"
 #include "game/core/game_manager.h"
 #include "game/data/game_data.h"
+#include "game/ui/loading.h"
 #include "playtest/wallet_ledger.h"
 #include "support/engine_test.h"
 
@@ -168,6 +169,14 @@ TEST_F(MonkeyTest, ANewLaunchMustFindWhatTheLastOneHeld) {
   ASSERT_TRUE(fault);
   EXPECT_THAT(fault->what, HasSubstr("a new launch lost what the last one held: next stage"));
   EXPECT_EQ(monkey.Counts().launches, 2);
+}
+
+TEST_F(MonkeyTest, ABusyOverlayThatNeverGoesIsNoWayOn) {
+  Loading::Instance->SetShow(true);
+  const auto fault = monkey.Play(Clock::TicksFor(2 * Monkey::kLongestWithoutWayOn));
+
+  ASSERT_TRUE(fault);
+  EXPECT_EQ(fault->what, "no way on for 120 s: at the busy overlay");
 }
 
 }  // namespace
