@@ -45,6 +45,7 @@ void AddOptions(CLI::App& line, MonkeyCommand& monkey) {
       ->check(CLI::Range(int64_t{1}, kMostFrames));
   line.add_option("--start-stage", monkey.startStage,
                   "Begin on a profile that has cleared every stage before this one, in play");
+  line.add_option("--shot", monkey.shotPath, "Draw the last frame into this PNG file");
 }
 
 class CommandLine {

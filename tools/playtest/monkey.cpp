@@ -13,6 +13,7 @@
 #include "game/core/game_manager.h"
 #include "game/data/game_data.h"
 #include "game/match/match_manager.h"
+#include "game/services/ad_card_view.h"
 #include "game/ui/loading.h"
 #include "game/ui/windows/base_window.h"
 #include "game/ui/windows/window_manager.h"
@@ -36,6 +37,15 @@ constexpr Vec2i kScreenSizes[] = {{720, 1280}, {1080, 2400}, {768, 1024},
 constexpr MemoryUsage kMemoryWarnings[] = {MemoryUsage::Low, MemoryUsage::Medium, MemoryUsage::High,
                                            MemoryUsage::Critical};
 constexpr Vec2i kNeighbours[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+
+// What a control lies on, from the bottom up: a full-screen ad covers the windows, and they cover
+// the screen.
+enum class Layer { Screen, Windows, AdCard };
+
+Layer LayerOf(const SceneObject& object) {
+  if (object.GetComponentInParents<AdCardView>()) return Layer::AdCard;
+  return object.GetComponentInParents<BaseWindow>() ? Layer::Windows : Layer::Screen;
+}
 
 bool IsInStage() {
   return GameManager::Instance && MatchManager::Instance &&
@@ -65,11 +75,13 @@ std::string WindowNames(const std::set<WindowIds>& windows) {
 }  // namespace
 
 const Monkey::WeightedAction Monkey::kActions[] = {
-    {30, &Monkey::TapControl},     {10, &Monkey::TapAnywhere}, {15, &Monkey::DragOnBoard},
-    {20, &Monkey::PlayMove},       {5, &Monkey::TapOnBoard},   {5, &Monkey::DragAnywhere},
-    {6, &Monkey::PressBack},       {2, &Monkey::Resize},       {2, &Monkey::VisitBackground},
-    {1, &Monkey::WarnOfLowMemory}, {2, &Monkey::JumpClock},    {1, &Monkey::ToggleNetwork},
-    {10, &Monkey::Wait},
+    {25, &Monkey::TapControl},     {8, &Monkey::TapControlRepeatedly},
+    {10, &Monkey::TapAnywhere},    {15, &Monkey::DragOnBoard},
+    {20, &Monkey::PlayMove},       {5, &Monkey::TapOnBoard},
+    {5, &Monkey::DragAnywhere},    {6, &Monkey::PressBack},
+    {2, &Monkey::Resize},          {2, &Monkey::VisitBackground},
+    {1, &Monkey::WarnOfLowMemory}, {2, &Monkey::JumpClock},
+    {1, &Monkey::ToggleNetwork},   {10, &Monkey::Wait},
 };
 
 Monkey::Monkey(Resources& content, uint64_t seed) : m_game(content), m_seed(seed), m_random(seed) {
@@ -146,17 +158,25 @@ void Monkey::TapControlRepeatedly() {
 }
 
 std::optional<Vec2> Monkey::AnyControlPoint() {
-  const bool isWindowOpen = !m_openWindows.empty();
+  const Layer top = IsAdCardUp()             ? Layer::AdCard
+                    : !m_openWindows.empty() ? Layer::Windows
+                                             : Layer::Screen;
   std::vector<const Control*> controls;
   for (const Control* control :
        m_game.engine->GetScene().Root().GetComponentsInChildren<Control>()) {
     const SceneObject& object = control->Object();
-    if (!object.IsActive() || !control->interactable) continue;
-    if (isWindowOpen && !object.GetComponentInParents<BaseWindow>()) continue;
-    controls.push_back(control);
+    if (object.IsActive() && control->interactable && LayerOf(object) >= top) {
+      controls.push_back(control);
+    }
   }
   if (controls.empty() || !Camera::Main()) return std::nullopt;
   return Finger::ScreenPointOf(m_random.Pick(controls)->Object());
+}
+
+bool Monkey::IsAdCardUp() const {
+  return std::ranges::any_of(m_game.host.services.ads.Cards(), [](const AdCard& card) {
+    return card.kind == AdKind::Interstitial || card.kind == AdKind::Rewarded;
+  });
 }
 
 void Monkey::TapAnywhere() {

@@ -52,6 +52,7 @@ class Monkey {
   std::optional<Fault> Play(int64_t frames);
 
   const Tally& Counts() const { return m_tally; }
+  const Engine& GetEngine() const { return *m_game.engine; }
 
  private:
   using Action = void (Monkey::*)();
@@ -83,8 +84,9 @@ class Monkey {
 
   void Tap(Vec2 point);
   void QuickTap(Vec2 point);
-  // The middle of a button that is on, on the topmost windows if any are open.
+  // The middle of a button that is on, on a full-screen ad or on the windows when they are up.
   std::optional<Vec2> AnyControlPoint();
+  bool IsAdCardUp() const;
   void Drag(Vec2 from, Vec2 to);
   Vec2 AnyPoint();
   std::optional<Vec2> PointOfCell(Vec2i cell) const;

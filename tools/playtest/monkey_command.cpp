@@ -6,6 +6,7 @@
 
 #include "engine/io/fields.h"
 #include "playtest/monkey.h"
+#include "playtest/screenshot.h"
 #include "playtest/stage_argument.h"
 
 namespace {
@@ -55,6 +56,7 @@ ExitStatus MonkeyCommand::Run(const CommonOptions& common) const {
                fault->frame, fault->what, common.seed, fault->frame,
                stage ? " --start-stage " + startStage : "");
   }
+  if (!shotPath.empty()) SavePng(Screenshot(monkey.GetEngine()), shotPath);
   const float seconds = static_cast<float>(std::clock() - start) / CLOCKS_PER_SEC;
   PrintResult(ToJson(TallyLine{monkey.Counts(), fault ? 1 : 0, seconds}));
   return fault ? ExitStatus::Fault : ExitStatus::Sound;

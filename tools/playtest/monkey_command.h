@@ -20,4 +20,6 @@ struct MonkeyCommand {
   int64_t frames = 0;
   // Empty for a new player at the splash.
   std::string startStage;
+  // Where to draw the last frame, if anywhere.
+  std::string shotPath;
 };
