@@ -98,6 +98,8 @@ void Monkey::Begin(const NamedStage* stage) {
   save.gameOption.GamePlayFirst = false;
   save.SaveData();
   m_game.StartStage(stage->record, stage->number);
+  m_wasInStage = m_hasStageBegun = true;
+  ++m_tally.stages;
 }
 
 std::optional<Monkey::Fault> Monkey::Play(int64_t frames) {
@@ -377,18 +379,21 @@ void Monkey::WatchBestStars() {
   }
 }
 
-// An idle board is checked each time that the stage comes to rest.
+// An idle board is checked each time that the stage comes to rest, once the stage has been set up:
+// until then the screen shows the last one.
 void Monkey::WatchStage() {
   const bool isInStage = IsInStage();
   if (isInStage && !m_wasInStage) ++m_tally.stages;
+  if (isInStage != m_wasInStage) m_hasStageBegun = false;
   m_wasInStage = isInStage;
   if (!isInStage) return;
+  if (MatchManager::Instance->m_MatchState == MatchState::PrepareGame) m_hasStageBegun = true;
 
   const bool isCleared = MatchManager::Instance->m_StepType == StepType::Clear;
   if (isCleared && !m_wasCleared) ++m_tally.clears;
   m_wasCleared = isCleared;
 
-  const bool isAtRest = WaitsForMove();
+  const bool isAtRest = m_hasStageBegun && WaitsForMove();
   if (isAtRest && !m_wasAtRest) {
     const std::vector<std::string> faults = FindIdleBoardFaults();
     if (!faults.empty()) Report(fmt::format("the idle board: {}", fmt::join(faults, "; ")));

@@ -119,5 +119,6 @@ class Monkey {
   std::map<int, int> m_bestStars;
   bool m_wasInStage = false;
   bool m_wasAtRest = false;
+  bool m_hasStageBegun = false;
   bool m_wasCleared = false;
 };
