@@ -135,7 +135,11 @@ TEST_F(CommandLineTest, WhatCannotBeDoneIsRefusedWithItsReason) {
       {"bot 1 --policy clever", "clever"},
       {"shots out --size 720", "720"},
       {"shots out --size 0x9", "0x9"},
-      {"shots out --language elvish", "elvish"}};
+      {"shots out --language elvish", "elvish"},
+      {"monkey", "--frames"},
+      {"monkey --frames 0", "--frames"},
+      {"monkey --frames 9 --start-stage 99999", "no stage 99999"},
+      {"monkey --frames 9 --start-stage broken.txt", "limit_Move"}};
 
   for (const auto& [arguments, reason] : kRefusals) {
     EXPECT_THAT(Playtest(arguments, 2), testing::Contains(HasSubstr(reason)));
@@ -162,6 +166,17 @@ TEST_F(CommandLineTest, ABoardWithNoMoveIsNoFaultButAGoalThatCannotBeMetIs) {
   EXPECT_THAT(Playtest("bot hopeless.sketch --seed 7", 1),
               ElementsAre(HasSubstr("the goal Stele"), HasSubstr("moves hopeless.sketch --seed 7"),
                           HasSubstr(R"("wins":0,"stuck":1,"no_moves":0)")));
+}
+
+// Long enough to clear a stage, leave for the map, visit the shop and the options, and quit and
+// launch again.
+TEST_F(CommandLineTest, AShortMonkeyRunFindsNoFault) {
+  EXPECT_THAT(Playtest("monkey --frames 30000 --seed 3"),
+              ElementsAre(MatchesRegex(R"(\{"frames":30000,"faults":0,"launches":[2-9],)"
+                                       R"("windows":[0-9]+,"stages":[1-9][0-9]*,)"
+                                       R"("clears":[1-9][0-9]*,"seconds":[0-9.]+\})")));
+  EXPECT_THAT(Playtest("monkey --frames 3000 --start-stage 4"),
+              ElementsAre(HasSubstr(R"({"frames":3000,"faults":0,)")));
 }
 
 TEST(WorkersTest, ACrashCostsOnlyItsOwnResult) {

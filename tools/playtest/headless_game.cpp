@@ -122,13 +122,23 @@ void HeadlessGame::FollowTutorial(int pages) {
   }
 }
 
+namespace {
+
+// A cell that something on its way to it holds, such as a piece that an ad's gift sends flying in.
+bool IsClaimed(const Board* cell) {
+  return cell->IsItemBrusting || cell->IsDropAnim;
+}
+
+}  // namespace
+
 bool HeadlessGame::IsStageAtRest() {
   const MatchManager& match = *MatchManager::Instance;
   const StepType step = match.m_StepType;
   if (step == StepType::Shuffling || step == StepType::Clear || step == StepType::Fail) return true;
   return step == StepType::Wait && !match.isSwitching && !JellyMon::JellyMon_Fly &&
          !AbilityManager::Instance->IsBusy() && !UI_ThreeMatch::Instance->IsCashItemPlaying() &&
-         std::ranges::none_of(match.m_ListBoard, &Board::IsBusy);
+         std::ranges::none_of(match.m_ListBoard, &Board::IsBusy) &&
+         std::ranges::none_of(match.m_ListBoard, IsClaimed);
 }
 
 bool HeadlessGame::TryAwaitTurn() {

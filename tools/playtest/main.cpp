@@ -6,6 +6,7 @@
 
 #include "engine/base/log.h"
 #include "playtest/bot_command.h"
+#include "playtest/monkey_command.h"
 #include "playtest/moves_command.h"
 #include "playtest/save_command.h"
 #include "playtest/shots_command.h"
@@ -43,6 +44,16 @@ void AddOptions(CLI::App& line, ShotsCommand& shots) {
   line.add_option("--language", shots.language, "A language's code")->capture_default_str();
   line.add_option("--size", shots.size, "The screen, in pixels")->capture_default_str();
   line.add_option("--stages", shots.stages, "Draw the opening boards of this stage or range");
+}
+
+void AddOptions(CLI::App& line, MonkeyCommand& monkey) {
+  constexpr int64_t kMostFrames = 1'000'000'000;
+  line.add_option("--frames", monkey.frames, "How long to play")
+      ->required()
+      ->check(CLI::Range(int64_t{1}, kMostFrames));
+  line.add_option("--start-stage", monkey.startStage,
+                  "Begin on a profile that has cleared every stage before this one, in play");
+  line.add_option("--shot", monkey.shotPath, "Draw the last frame into this PNG file");
 }
 
 class CommandLine {
@@ -83,6 +94,7 @@ int main(int argc, char** argv) {
   CommandLine commands;
   commands.Add<MovesCommand>("moves", "Play actions on a stage, and print the board after each");
   commands.Add<BotCommand>("bot", "Play stages to their end, and count the wins and the faults");
+  commands.Add<MonkeyCommand>("monkey", "Play everything at random, and look for faults");
   commands.Add<ShotsCommand>("shots", "Draw every screen and window, or the boards of stages");
   commands.Add<SaveCommand>("save", "Write a stage, such as a random one, as a plain stage file");
   return static_cast<int>(commands.Run(argc, argv));

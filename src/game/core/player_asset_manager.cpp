@@ -84,10 +84,9 @@ int PlayerAssetManager::GetExchangesStar() const {
   return Wallet().ExchangesStar;
 }
 
-int PlayerAssetManager::GetMaxExchangesStar() const {
+int PlayerAssetManager::ExchangeNeed(int done) {
   constexpr std::array kFirstNeeds{5, 7, 15, 30};
   constexpr int kLaterNeed = 70;
-  const int done = GetExchangesStar();
   return done >= 0 && done < std::ssize(kFirstNeeds) ? kFirstNeeds[done] : kLaterNeed;
 }
 

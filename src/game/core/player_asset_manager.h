@@ -40,7 +40,9 @@ class PlayerAssetManager {
   // The number of exchanges done.
   int GetExchangesStar() const;
   // The stars that the next exchange takes.
-  int GetMaxExchangesStar() const;
+  int GetMaxExchangesStar() const { return ExchangeNeed(GetExchangesStar()); }
+  // The stars that an exchange takes after so many done.
+  static int ExchangeNeed(int done);
   bool IsExchangesStar() const { return IsStar(GetMaxExchangesStar()); }
   // Always saves.
   void AddExchangesStar(int n, bool uiUpdate);

@@ -30,8 +30,9 @@ void LocalAds::Tick() {
 
   if (!m_fullScreen || m_ticksLeft == 0) return;
   Slot& slot = SlotOf(*m_fullScreen);
-  if (--m_ticksLeft == 0 && *m_fullScreen == AdKind::Rewarded && slot.listener.earnedReward) {
-    slot.listener.earnedReward();
+  if (--m_ticksLeft == 0 && *m_fullScreen == AdKind::Rewarded) {
+    ++m_rewardsEarned;
+    if (slot.listener.earnedReward) slot.listener.earnedReward();
   }
 }
 

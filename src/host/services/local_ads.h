@@ -34,6 +34,8 @@ class LocalAds : public Ads {
   void CloseFullScreen() override;
 
   bool IsMuted() const { return m_isMuted; }
+  // How often a rewarded ad has run to its end.
+  int RewardsEarned() const { return m_rewardsEarned; }
 
   // This machine, as test devices name it.
   std::string deviceId = "local-device";
@@ -65,6 +67,7 @@ class LocalAds : public Ads {
   std::optional<AdKind> m_fullScreen;
   int m_ticksLeft = 0;
   int m_tipsShown = 0;
+  int m_rewardsEarned = 0;
   bool m_isStarted = false;
   bool m_isMuted = false;
 };
