@@ -143,12 +143,12 @@ Routine AbilityManager::Co_Ability_RainBowColorBrust(Board& board, ColorType col
   if (rainbow) StartRainBowEffect(*rainbow);
   co_await Seconds(kRiseTime);
 
-  std::vector<Handle<Item>> targets;
+  std::vector<LentItem> targets;
   for (Board* cell : MatchManager::Instance->m_ListBoard) {
     if (!IsEligible(*cell) || cell->m_item->m_Color != color) continue;
     if (cell->IsDropAnim || cell->IsItemBrusting) continue;
     cell->IsItemBrusting = true;
-    targets.push_back(cell->m_item);
+    targets.emplace_back(cell->m_item.Get());
   }
   ShuffleList(targets);
   const auto groups =
@@ -163,7 +163,8 @@ Routine AbilityManager::Co_Ability_RainBowColorBrust(Board& board, ColorType col
       RainBowColorBrustEffect(groups[last], &board, last == 0 ? 0 : GroupDelay(), kLastBoltTime));
   co_await Seconds(kStrikeTime);
 
-  for (const Handle<Item>& target : targets) {
+  for (const LentItem& lent : targets) {
+    Item* target = lent.Get();
     if (!target || !target->m_Board) continue;
     Board& cell = *target->m_Board;
     cell.IsItemBrusting = false;
@@ -181,16 +182,19 @@ Routine AbilityManager::Co_Ability_RainBowColorBrust(Board& board, ColorType col
   complete();
 }
 
-Routine AbilityManager::RainBowColorBrustEffect(std::vector<Handle<Item>> targetItems,
+// A bolt may land after the strike, when its target has burst and its object may already fly or
+// fall as another piece; that one it leaves alone.
+Routine AbilityManager::RainBowColorBrustEffect(std::vector<LentItem> targetItems,
                                                 Board* startBoard, float delay, float time) {
   if (!EffectManager::Instance || !startBoard || !startBoard->m_item) co_return;
   if (delay > 0) co_await Seconds(delay);
-  for (const Handle<Item>& target : targetItems) {
+  for (const LentItem& lent : targetItems) {
+    Item* target = lent.Get();
     RainbowConvertEffect* bolt = EffectManager::Instance->GetRainbowConvertEffect();
     if (!target || !bolt || !startBoard->m_item) continue;
     bolt->SetInfo(startBoard->m_item->Object(), target->Object(), time, kBoltRange,
-                  EffectOptions::Play_WorldModule, [target] {
-                    if (target) tween::Kill(target->Object());
+                  EffectOptions::Play_WorldModule, [lent] {
+                    if (Item* arrived = lent.Get()) tween::Kill(arrived->Object());
                   });
   }
   SoundManager::Instance().PlayEffect("lightning");
