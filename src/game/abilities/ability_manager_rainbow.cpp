@@ -143,14 +143,16 @@ Routine AbilityManager::Co_Ability_RainBowColorBrust(Board& board, ColorType col
   if (rainbow) StartRainBowEffect(*rainbow);
   co_await Seconds(kRiseTime);
 
-  std::vector<LentItem> targets;
+  Boards claimed;
   for (Board* cell : MatchManager::Instance->m_ListBoard) {
     if (!IsEligible(*cell) || cell->m_item->m_Color != color) continue;
     if (cell->IsDropAnim || cell->IsItemBrusting) continue;
     cell->IsItemBrusting = true;
-    targets.emplace_back(cell->m_item.Get());
+    claimed.push_back(cell);
   }
-  ShuffleList(targets);
+  ShuffleList(claimed);
+  std::vector<LentItem> targets;
+  for (Board* cell : claimed) targets.emplace_back(cell->m_item.Get());
   const auto groups =
       SplitGroups(targets, static_cast<float>(targets.size()) * kGroupsPerTarget, kMaxGroups);
   const int last = static_cast<int>(groups.size()) - 1;
@@ -163,13 +165,10 @@ Routine AbilityManager::Co_Ability_RainBowColorBrust(Board& board, ColorType col
       RainBowColorBrustEffect(groups[last], &board, last == 0 ? 0 : GroupDelay(), kLastBoltTime));
   co_await Seconds(kStrikeTime);
 
-  for (const LentItem& lent : targets) {
-    Item* target = lent.Get();
-    if (!target || !target->m_Board) continue;
-    Board& cell = *target->m_Board;
-    cell.IsItemBrusting = false;
-    cell.Brust(kTargetBrust);
-    if (isJam) cell.JamPanelCreate();
+  for (Board* cell : claimed) {
+    cell->IsItemBrusting = false;
+    cell->Brust(kTargetBrust);
+    if (isJam) cell->JamPanelCreate();
   }
   SoundManager::Instance().PlayEffect("bomb");
   Shake(kShakePower);
