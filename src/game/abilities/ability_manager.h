@@ -159,8 +159,8 @@ class AbilityManager : public Component {
   Routine Co_Ability_ButterflyButterfly(Action complete);
 
   Routine Co_Ability_RainBowColorBrust(Board& board, ColorType color, bool isJam, Action complete);
-  Routine RainBowColorBrustEffect(std::vector<LentItem> targetItems, Board* startBoard,
-                                  float delay, float time);
+  Routine RainBowColorBrustEffect(std::vector<LentItem> targetItems, Board* startBoard, float delay,
+                                  float time);
   Routine Co_Ability_RainBowChangeItem(Board& board, ItemType type, Action complete);
   Routine RainbowChangeEffectVisit(std::vector<Board*> targetBoards, Board* startBoard,
                                    ItemType type);
