@@ -53,8 +53,8 @@ void CheckCell(const Board& cell, Faults& faults) {
   if (!piece->Object().IsActiveSelf()) report("its piece", "has gone back to the pool");
   const Vec2 offset = piece->Object().Position() - cell.GetBoardPos();
   if (!(glm::length(offset) <= kFarthestFromCell)) {
-    report(fmt::format("its piece ({})", EnumName(piece->m_ItemType)),
-           fmt::format("is away from it, by {:.2f},{:.2f}", offset.x, offset.y));
+    report("its piece", fmt::format("is away from it, a {} by {:.2f},{:.2f}",
+                                    EnumName(piece->m_ItemType), offset.x, offset.y));
   }
 }
 
