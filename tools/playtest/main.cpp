@@ -92,7 +92,9 @@ class CommandLine {
 int main(int argc, char** argv) {
   Log::MuteInfo();
   CommandLine commands;
-  commands.Add<MovesCommand>("moves", "Play actions on a stage, and print the board after each");
+  commands.Add<MovesCommand>("moves",
+                             "Play actions on a stage, print the board after each, and what is "
+                             "wrong with it once it waits");
   commands.Add<BotCommand>("bot", "Play stages to their end, and count the wins and the faults");
   commands.Add<MonkeyCommand>("monkey", "Play everything at random, and look for faults");
   commands.Add<ShotsCommand>("shots", "Draw every screen and window, or the boards of stages");

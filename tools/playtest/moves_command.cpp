@@ -7,14 +7,19 @@
 #include "playtest/headless_game.h"
 #include "playtest/player_action.h"
 #include "playtest/screenshot.h"
+#include "playtest/soundness.h"
 #include "playtest/stage_argument.h"
 
 namespace {
 
-// Prints the board even when it never comes to rest, as that is when it is most wanted.
+// Prints the board even when it never comes to rest, as that is when it is most wanted, and
+// whatever is wrong with it once it waits for a move.
 bool SettleAndReport(HeadlessGame& game) {
   const bool isAtRest = game.TryStepUntil(HeadlessGame::IsStageAtRest);
   PrintResult(BoardReport());
+  if (isAtRest && MatchManager::Instance->m_StepType == StepType::Wait) {
+    for (const std::string& fault : FindIdleBoardFaults()) fmt::print(stderr, "fault: {}\n", fault);
+  }
   return isAtRest;
 }
 

@@ -52,7 +52,10 @@ void CheckCell(const Board& cell, Faults& faults) {
   if (piece->m_Board != &cell) report("its piece", "belongs to another cell");
   if (!piece->Object().IsActiveSelf()) report("its piece", "has gone back to the pool");
   const Vec2 offset = piece->Object().Position() - cell.GetBoardPos();
-  if (!(glm::length(offset) <= kFarthestFromCell)) report("its piece", "is away from it");
+  if (!(glm::length(offset) <= kFarthestFromCell)) {
+    report("its piece", fmt::format("is away from it, a {} by {:.2f},{:.2f}",
+                                    EnumName(piece->m_ItemType), offset.x, offset.y));
+  }
 }
 
 // Copies that only show, such as keys that have flown to a jar, count while they last. They take

@@ -92,12 +92,7 @@ void AbilityManager::BigShot_Dir(Board* board, SQR_DIR dir, float delay, bool ja
 // Delays count from the start, so that a long walk keeps time with its neighbours.
 Routine AbilityManager::Co_Walk(Board* board, SQR_DIR dir, float delay, bool jam, bool noWaitOne) {
   if (!board) co_return;
-  // Also when the routine is dropped, as at a stage start.
-  struct Underway {
-    int& count;
-    explicit Underway(int& walks) : count(++walks) {}
-    ~Underway() { --count; }
-  } underway(m_walksUnderway);
+  const Underway underway;
   const Boards cells = board->GetBoardDir(dir);
   double due = Clock::Now();
   for (size_t k = 0; k < cells.size(); ++k) {
@@ -174,6 +169,7 @@ void AbilityManager::EndCombineEffect(Item* itemA, Item* itemB, float /*size*/) 
 }
 
 Routine AbilityManager::Co_BurstRings(std::vector<std::vector<Board*>> rings, const Board* jam) {
+  const Underway underway;
   double due = Clock::Now();
   for (size_t i = 0; i < rings.size(); ++i) {
     if (i > 0) {

@@ -36,8 +36,8 @@ class AbilityManager : public Component {
   // The cell that the piece still stands on; null once it has gone.
   static Board* CellOf(const Handle<Item>& piece);
 
-  // A walk crosses empty cells and holes without making them busy, so the board may look at rest
-  // while one is still on its way; it must not settle then.
+  // A walk, or a bomb's rings, cross empty cells and holes without making them busy, so the board
+  // may look at rest while one is still on its way; it must not settle then.
   static bool IsWalking() { return m_walksUnderway > 0; }
 
   // Every piece's picture jumps about for six frames, and is put back on the seventh.
@@ -131,6 +131,13 @@ class AbilityManager : public Component {
                   float delay);
   void PlayTwinLine(TwinLinePlay play, const Board& board, ColorType color, float size);
   static inline int m_walksUnderway = 0;
+  // Counts a walk while it lives, also when its routine is dropped, as at a stage start.
+  struct Underway {
+    Underway() { ++m_walksUnderway; }
+    ~Underway() { --m_walksUnderway; }
+    Underway(const Underway&) = delete;
+    Underway& operator=(const Underway&) = delete;
+  };
 
   // The swapped pieces leap together, split apart, and meet again.
   void CombineEffect(Item* itemA, Item* itemB, float size);
@@ -152,8 +159,8 @@ class AbilityManager : public Component {
   Routine Co_Ability_ButterflyButterfly(Action complete);
 
   Routine Co_Ability_RainBowColorBrust(Board& board, ColorType color, bool isJam, Action complete);
-  Routine RainBowColorBrustEffect(std::vector<Handle<Item>> targetItems, Board* startBoard,
-                                  float delay, float time);
+  Routine RainBowColorBrustEffect(std::vector<LentItem> targetItems, Board* startBoard, float delay,
+                                  float time);
   Routine Co_Ability_RainBowChangeItem(Board& board, ItemType type, Action complete);
   Routine RainbowChangeEffectVisit(std::vector<Board*> targetBoards, Board* startBoard,
                                    ItemType type);

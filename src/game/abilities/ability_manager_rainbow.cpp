@@ -143,14 +143,16 @@ Routine AbilityManager::Co_Ability_RainBowColorBrust(Board& board, ColorType col
   if (rainbow) StartRainBowEffect(*rainbow);
   co_await Seconds(kRiseTime);
 
-  std::vector<Handle<Item>> targets;
+  Boards claimed;
   for (Board* cell : MatchManager::Instance->m_ListBoard) {
     if (!IsEligible(*cell) || cell->m_item->m_Color != color) continue;
     if (cell->IsDropAnim || cell->IsItemBrusting) continue;
     cell->IsItemBrusting = true;
-    targets.push_back(cell->m_item);
+    claimed.push_back(cell);
   }
-  ShuffleList(targets);
+  ShuffleList(claimed);
+  std::vector<LentItem> targets;
+  for (Board* cell : claimed) targets.emplace_back(cell->m_item.Get());
   const auto groups =
       SplitGroups(targets, static_cast<float>(targets.size()) * kGroupsPerTarget, kMaxGroups);
   const int last = static_cast<int>(groups.size()) - 1;
@@ -163,12 +165,10 @@ Routine AbilityManager::Co_Ability_RainBowColorBrust(Board& board, ColorType col
       RainBowColorBrustEffect(groups[last], &board, last == 0 ? 0 : GroupDelay(), kLastBoltTime));
   co_await Seconds(kStrikeTime);
 
-  for (const Handle<Item>& target : targets) {
-    if (!target || !target->m_Board) continue;
-    Board& cell = *target->m_Board;
-    cell.IsItemBrusting = false;
-    cell.Brust(kTargetBrust);
-    if (isJam) cell.JamPanelCreate();
+  for (Board* cell : claimed) {
+    cell->IsItemBrusting = false;
+    cell->Brust(kTargetBrust);
+    if (isJam) cell->JamPanelCreate();
   }
   SoundManager::Instance().PlayEffect("bomb");
   Shake(kShakePower);
@@ -181,16 +181,19 @@ Routine AbilityManager::Co_Ability_RainBowColorBrust(Board& board, ColorType col
   complete();
 }
 
-Routine AbilityManager::RainBowColorBrustEffect(std::vector<Handle<Item>> targetItems,
+// A bolt may land after the strike, when its target has burst and its object may already fly or
+// fall as another piece; that one it leaves alone.
+Routine AbilityManager::RainBowColorBrustEffect(std::vector<LentItem> targetItems,
                                                 Board* startBoard, float delay, float time) {
   if (!EffectManager::Instance || !startBoard || !startBoard->m_item) co_return;
   if (delay > 0) co_await Seconds(delay);
-  for (const Handle<Item>& target : targetItems) {
+  for (const LentItem& lent : targetItems) {
+    Item* target = lent.Get();
     RainbowConvertEffect* bolt = EffectManager::Instance->GetRainbowConvertEffect();
     if (!target || !bolt || !startBoard->m_item) continue;
     bolt->SetInfo(startBoard->m_item->Object(), target->Object(), time, kBoltRange,
-                  EffectOptions::Play_WorldModule, [target] {
-                    if (target) tween::Kill(target->Object());
+                  EffectOptions::Play_WorldModule, [lent] {
+                    if (Item* arrived = lent.Get()) tween::Kill(arrived->Object());
                   });
   }
   SoundManager::Instance().PlayEffect("lightning");

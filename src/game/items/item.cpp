@@ -34,6 +34,7 @@ void Item::OnCreate() {
 }
 
 void Item::Init(Board& board, ItemType type, ColorType color) {
+  ++m_Lending;
   m_Board = &board;
   m_ItemType = type;
   m_Conbinetype = ItemType::None;
@@ -151,4 +152,10 @@ bool Item::CheackNeighbor(const Item& _item) const {
     const Board* cell = m_Board->Neighbor(side);
     return cell && cell->m_item == &_item;
   });
+}
+
+Item* LentItem::Get() const {
+  Item* piece = m_piece.Get();
+  const bool isSame = piece && piece->Object().IsActiveSelf() && piece->Lending() == m_lending;
+  return isSame ? piece : nullptr;
 }

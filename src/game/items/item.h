@@ -85,6 +85,10 @@ class Item : public Component, public PointerListener {
 
   void Describe(Fields& field) override;
 
+  // Rises each time the pool lends the piece out, so that whoever keeps it across frames can tell
+  // that it has since been taken back, even when it has been lent out again as another piece.
+  int Lending() const { return m_Lending; }
+
   // From the template.
   std::vector<const Sprite*> List_KindSprite;
   int CreateScore = 0;
@@ -135,6 +139,20 @@ class Item : public Component, public PointerListener {
   Handle<SceneObject> m_Actor;
   Tween m_DropMovingSeq;
   bool m_MissionApplied = false;
+  int m_Lending = 0;
+};
+
+// A piece as it was when it was picked: reads null once it has gone back to the pool, whatever it
+// has become since.
+class LentItem {
+ public:
+  explicit LentItem(Item* piece) : m_piece(piece), m_lending(piece ? piece->Lending() : 0) {}
+
+  Item* Get() const;
+
+ private:
+  Handle<Item> m_piece;
+  int m_lending;
 };
 
 // A kind whose number on the board the rules need. Copies made for a show count while they last.

@@ -1,6 +1,7 @@
 #include "game/panels/conveyer_belt_panel.h"
 
 #include <cstdlib>
+#include <memory>
 
 #include "engine/animation/animator.h"
 #include "engine/io/fields.h"
@@ -176,29 +177,36 @@ void ConveyerBeltPanel::ConveyerBeltMove_Mid(Action Complete) {
 }
 
 // The last cell takes its predecessor's piece and sends its own off the belt. Its share of the
-// turn is over when its own piece has gone.
+// turn is over when both have stopped: the board may not come to rest under a piece that is still
+// on its way in, even on a turn when the last cell had none to send off.
 void ConveyerBeltPanel::ConveyerBeltMove_End(Action Complete) {
   Board& cell = *m_Board;
   const ConveyerBeltDir out = m_ConveyerBeltInfo.Dir_Out;
   const Vec3 depth{0, 0, SlideDepth(out)};
   Board* from = Neighbour(cell, m_ConveyerBeltInfo.Dir_In);
-  if (Item* incoming = from ? from->CoveyerItem.Get() : nullptr) {
+  Item* incoming = from ? from->CoveyerItem.Get() : nullptr;
+  Item* outgoing = cell.CoveyerItem.Get();
+  auto slidesLeft = std::make_shared<int>((incoming ? 1 : 0) + (outgoing ? 1 : 0));
+  const auto stopped = [slidesLeft, Complete] {
+    if (--*slidesLeft == 0) Complete();
+  };
+  if (*slidesLeft == 0) Complete();
+  if (incoming) {
     cell.m_item = incoming;
     incoming->m_Board = &cell;
     incoming->Object().SetPosition(incoming->Object().Position() + depth);
-    Slide(*incoming, cell.GetBoardPos() + depth, [&cell, incoming] {
+    Slide(*incoming, cell.GetBoardPos() + depth, [&cell, incoming, stopped] {
       incoming->Object().SetPosition(cell.GetBoardPos());
       cell.IsMatchingCheck = true;
+      stopped();
     });
   }
-  if (Item* outgoing = cell.CoveyerItem.Get()) {
+  if (outgoing) {
     outgoing->Object().SetPosition(outgoing->Object().Position() + depth);
-    Slide(*outgoing, cell.GetBoardPos() + Step(out) + depth, [outgoing, Complete] {
+    Slide(*outgoing, cell.GetBoardPos() + Step(out) + depth, [outgoing, stopped] {
       outgoing->Destroy();
-      Complete();
+      stopped();
     });
-  } else {
-    Complete();
   }
   PlayEffect();
 }

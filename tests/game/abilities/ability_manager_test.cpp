@@ -350,6 +350,22 @@ TEST_F(AbilityTest, ABombFlashesThenBlowsItsRingAndThenItsTips) {
   EXPECT_NEAR(TimeAt(times, 4, 2), 0.7f, kTick);
 }
 
+// Its ring may cross holes and empty floors that never look busy, so the board must not settle
+// between the ring and the tips: a step that then began would find its pieces bursting.
+TEST_F(AbilityTest, ABombKeepsTheBoardFromSettlingUntilItsTipsHaveBurst) {
+  constexpr float kBeforeTips = 0.65f;
+  constexpr float kAfterTips = 0.15f;
+  PlayStill();
+  Place({2, 2}, Bomb);
+  HoldStill();
+
+  Cell(2, 2).Brust({.sound = true});
+  StepSeconds(kBeforeTips);
+  EXPECT_TRUE(AbilityManager::IsWalking());
+  StepSeconds(kAfterTips);
+  EXPECT_FALSE(AbilityManager::IsWalking());
+}
+
 TEST_F(AbilityTest, TwoLinesLeapTogetherBeforeTheyFire) {
   PlayStill();
   Place({2, 2}, Line_Y);

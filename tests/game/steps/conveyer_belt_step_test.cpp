@@ -34,4 +34,20 @@ TEST_F(ConveyerBeltStepTest, AMoveCarriesEveryPieceOnAndTheLastRoundWithItsCount
   EXPECT_EQ(Match().m_StepType, StepType::Wait);
 }
 
+// Only the middle cell holds a piece, so the last sends nothing off and the first gets nothing: the
+// turn still lasts until the piece coming into the last cell has arrived. Holes keep the empty
+// cells empty, and the bottom right keeps another move open.
+TEST_F(ConveyerBeltStepTest, TheTurnWaitsForThePieceComingIntoAnEmptyLastCell) {
+  Play(R"(_       _       _       B Y Y O Y
+          _       _       _       _ O G Y B
+          ~+belt> G+belt> ~+belt> O O B O R
+          spawn default columns=)");
+  const Item* green = Cell(1, 2).m_item;
+
+  Swap({6, 0}, {6, 1});
+  ASSERT_EQ(Match().m_StepType, StepType::Wait);
+  ASSERT_EQ(Cell(2, 2).m_item, green);
+  EXPECT_EQ(green->Object().Position(), Cell(2, 2).GetBoardPos());
+}
+
 }  // namespace
