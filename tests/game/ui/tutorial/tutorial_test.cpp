@@ -203,6 +203,27 @@ TEST_F(TutorialTest, TheFirstStagesSwapsWorkOnEveryBoardThatTheyDeal) {
   }
 }
 
+// Stages 6 to 20 teach by talking only: their pages play through by their Next buttons on any
+// board, use no move, and a booster's stage unlocks that booster and no later one.
+TEST_F(TutorialTest, TheLaterTeachingStagesTalkThroughAndUnlockTheirBoosters) {
+  for (int stage = 6; stage <= 20; ++stage) {
+    SCOPED_TRACE(fmt::format("stage {}", stage));
+    Quit();
+    seed = 1000 + stage;
+    StartRealStage(stage);
+    ASSERT_EQ(Tutorial().isTutorial, Tutorial().GetTutorialInfo(stage, 0) != nullptr);
+    const int moves = Match().m_CSD->limit_Move;
+    if (Tutorial().isTutorial) {
+      ASSERT_NO_THROW(FollowTutorial());
+    }
+    EXPECT_EQ(Match().m_CSD->limit_Move, moves);
+    const auto& unlocks = Tutorial().TutorialItemUnlockStage;
+    for (size_t booster = 0; booster < unlocks.size(); ++booster) {
+      EXPECT_EQ(Save().gameAsset.CashItemCover[booster], unlocks[booster] > stage);
+    }
+  }
+}
+
 TEST_F(TutorialTest, ABoosterUnlocksForGoodAtItsStageEvenWithoutPages) {
   Play(kBoard);
   const int hammer = static_cast<int>(CashItem::Hammer);
