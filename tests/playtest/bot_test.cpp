@@ -131,7 +131,8 @@ TEST_F(BotTest, TheFirstStagesOpenWithTheMoveThatTheyTeach) {
   const Lesson kLessons[] = {
       {"1", {4, 3}, {4, 4}, ItemType::None},      {"2", {4, 3}, {4, 4}, ItemType::Line_Y},
       {"3", {5, 5}, {4, 5}, ItemType::Butterfly}, {"4", {1, 6}, {1, 5}, ItemType::Bomb},
-      {"4", {6, 3}, {6, 4}, ItemType::Line_C},    {"5", {4, 3}, {4, 4}, ItemType::Rainbow}};
+      {"4", {6, 3}, {6, 4}, ItemType::Line_C},    {"5", {4, 3}, {4, 4}, ItemType::Rainbow},
+      {"8", {4, 0}, {3, 0}, ItemType::None}};
   for (const auto& [stage, from, to, makes] : kLessons) {
     SCOPED_TRACE(stage);
     StartStage(LoadNamedStage(resources, stage).record);

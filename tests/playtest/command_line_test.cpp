@@ -153,7 +153,8 @@ TEST_F(CommandLineTest, TheBotWinsTheFirstStagesAndIsNeverStuck) {
   for (size_t i = 0; i < lines.size(); ++i) {
     EXPECT_THAT(lines[i], MatchesRegex(R"(\{"stage":)" + std::to_string(i + 1) +
                                        R"(,"runs":4,"wins":[34],"stuck":0,"no_moves":0,)"
-                                       R"("frames":[0-9]+,"seconds":[0-9.]+\})"));
+                                       R"("frames":[0-9]+,"seconds":[0-9.]+,)"
+                                       R"("two_stars":[0-9]+,"three_stars":[0-9]+\})"));
   }
 }
 

@@ -1,9 +1,11 @@
 #include "playtest/bot_command.h"
 
+#include <algorithm>
 #include <ctime>
 
 #include <fmt/format.h>
 
+#include "game/match/match_manager.h"
 #include "playtest/bot.h"
 #include "playtest/headless_game.h"
 #include "playtest/stage_argument.h"
@@ -19,8 +21,15 @@ struct Tally {
   int noMoves = 0;
   int64_t frames = 0;
   float seconds = 0;
+  // The final score of each win, which the star marks are set from.
+  std::vector<int> winScores;
 
   void Describe(Fields& field) {
+    DescribeCounts(field);
+    field("win_scores", winScores);
+  }
+
+  void DescribeCounts(Fields& field) {
     field("runs", runs);
     field("wins", wins);
     field("stuck", stuck);
@@ -36,8 +45,12 @@ struct Tally {
     noMoves += other.noMoves;
     frames += other.frames;
     seconds += other.seconds;
+    winScores.insert(winScores.end(), other.winScores.begin(), other.winScores.end());
   }
 };
+
+// Of the wins, the share that should earn three stars; the rest earn two.
+constexpr float kThreeStarShare = 0.3f;
 
 struct StageLine {
   NamedStage& stage;
@@ -45,7 +58,14 @@ struct StageLine {
 
   void Describe(Fields& field) {
     stage.path.empty() ? field("stage", stage.number) : field("stage", stage.path);
-    tally.Describe(field);
+    tally.DescribeCounts(field);
+    if (tally.winScores.empty()) return;
+    // Star marks that give every win two stars, and the best of them three.
+    std::vector<int> scores = tally.winScores;
+    std::ranges::sort(scores);
+    const auto threeFrom = static_cast<size_t>(scores.size() * (1 - kThreeStarShare));
+    field("two_stars", scores.front());
+    field("three_stars", scores[std::min(threeFrom, scores.size() - 1)]);
   }
 };
 
@@ -63,13 +83,15 @@ Tally PlayRun(Resources& content, const NamedStage& stage, uint64_t seed, Policy
                fmt::join(bot.Faults(), "; "), stage.Name(), seed, fmt::join(bot.Actions(), " "));
   }
   const int64_t frames = Clock::Tick();
+  const int score = MatchManager::Instance->GameScore;
   game.Quit();
   return {.runs = 1,
           .wins = end == RunEnd::Win,
           .stuck = end == RunEnd::Stuck,
           .noMoves = end == RunEnd::NoMoves,
           .frames = frames,
-          .seconds = static_cast<float>(std::clock() - start) / CLOCKS_PER_SEC};
+          .seconds = static_cast<float>(std::clock() - start) / CLOCKS_PER_SEC,
+          .winScores = end == RunEnd::Win ? std::vector{score} : std::vector<int>{}};
 }
 
 Tally TakeRun(Workers& workers, const NamedStage& stage, uint64_t seed, Policy policy) {
@@ -77,7 +99,7 @@ Tally TakeRun(Workers& workers, const NamedStage& stage, uint64_t seed, Policy p
   if (!result.hasCrashed) return FromJson<Tally>(result.text, "a worker's result");
   fmt::print(stderr, "crashed: {}\n  playtest bot {} --seed {}{}\n", result.text, stage.Name(),
              seed, policy == Policy::Random ? " --policy random" : "");
-  return {.runs = 1, .stuck = 1};
+  return {.runs = 1, .stuck = 1, .winScores = {}};
 }
 
 }  // namespace

@@ -183,9 +183,9 @@ TEST_F(TutorialTest, SkipTheBackKeyAndLeavingTheStageEndTheWholeTutorial) {
 
 // The swaps use only the colours that the stage files fix, and the rainbow that the one before
 // made.
-TEST_F(TutorialTest, TheFirstStagesSwapsWorkOnEveryBoardThatTheyDeal) {
+TEST_F(TutorialTest, TheTeachingStagesSwapsWorkOnEveryBoardThatTheyDeal) {
   constexpr uint64_t kSeeds = 12;
-  for (int stage = 1; stage <= 5; ++stage) {
+  for (int stage : {1, 2, 3, 4, 5, 8}) {
     for (uint64_t run = 0; run < kSeeds; ++run) {
       SCOPED_TRACE(fmt::format("stage {} run {}", stage, run));
       Quit();
@@ -199,6 +199,30 @@ TEST_F(TutorialTest, TheFirstStagesSwapsWorkOnEveryBoardThatTheyDeal) {
       const int moves = Match().m_CSD->limit_Move;
       ASSERT_NO_THROW(FollowTutorial());
       EXPECT_EQ(moves - Match().m_CSD->limit_Move, swaps);
+    }
+  }
+}
+
+// The pages of stages 6 to 20 play through, using a move for each swap that they ask for, and a
+// booster's stage unlocks that booster and no later one.
+TEST_F(TutorialTest, TheLaterTeachingStagesTalkThroughAndUnlockTheirBoosters) {
+  for (int stage = 6; stage <= 20; ++stage) {
+    SCOPED_TRACE(fmt::format("stage {}", stage));
+    Quit();
+    seed = 1000 + stage;
+    StartRealStage(stage);
+    ASSERT_EQ(Tutorial().isTutorial, Tutorial().GetTutorialInfo(stage, 0) != nullptr);
+    const auto swaps = std::ranges::count_if(Tutorial().List_CurrentInfo, [](const auto& page) {
+      return page->TouchCells().size() >= 2;
+    });
+    const int moves = Match().m_CSD->limit_Move;
+    if (Tutorial().isTutorial) {
+      ASSERT_NO_THROW(FollowTutorial());
+    }
+    EXPECT_EQ(moves - Match().m_CSD->limit_Move, swaps);
+    const auto& unlocks = Tutorial().TutorialItemUnlockStage;
+    for (size_t booster = 0; booster < unlocks.size(); ++booster) {
+      EXPECT_EQ(Save().gameAsset.CashItemCover[booster], unlocks[booster] > stage);
     }
   }
 }
