@@ -122,6 +122,14 @@ TEST_F(CommandLineTest, ARandomStageIsSavedAsAStageFileOrItsSketchAndPlaysTheSam
   EXPECT_THAT(Playtest("save 1 one.sketch", 2), ElementsAre(HasSubstr("drawn from no sketch")));
 }
 
+// The content that ships has no fault. The last line counts what was checked; those before it
+// count the texts still to be translated.
+TEST_F(CommandLineTest, LintFindsTheContentSound) {
+  const auto lines = Playtest("lint");
+  ASSERT_FALSE(lines.empty());
+  EXPECT_THAT(lines.back(), MatchesRegex(R"(\{"stages":[1-9][0-9]*,.*"faults":0,.*)"));
+}
+
 TEST_F(CommandLineTest, WhatCannotBeDoneIsRefusedWithItsReason) {
   Write("broken.txt", R"({"limit_Move": "many"})");
   const std::pair<const char*, const char*> kRefusals[] = {
@@ -136,6 +144,7 @@ TEST_F(CommandLineTest, WhatCannotBeDoneIsRefusedWithItsReason) {
       {"shots out --size 720", "720"},
       {"shots out --size 0x9", "0x9"},
       {"shots out --language elvish", "elvish"},
+      {"lint --language elvish", "elvish"},
       {"monkey", "--frames"},
       {"monkey --frames 0", "--frames"},
       {"monkey --frames 9 --start-stage 99999", "no stage 99999"},
