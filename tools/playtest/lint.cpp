@@ -200,6 +200,9 @@ void ContentLint::CheckShownLabels(HeadlessGame& game, const std::string& shot) 
     ++labels;
     const TextLayout& layout = label->Layout();
     const std::string path = PathOf(label->Object());
+    if (label->GetText().find(kNoRow) != std::string::npos) {
+      AddFault(fmt::format("{}: the table has no text for it", path), shot);
+    }
     if (layout.lacksGlyphs) {
       AddFault(fmt::format("{}: no font has all of \"{}\"", path, label->GetText()), shot);
     }
