@@ -6,6 +6,7 @@
 
 #include "engine/base/log.h"
 #include "playtest/bot_command.h"
+#include "playtest/campaign_command.h"
 #include "playtest/lint_command.h"
 #include "playtest/monkey_command.h"
 #include "playtest/moves_command.h"
@@ -64,6 +65,10 @@ void AddOptions(CLI::App& line, LintCommand& lint) {
       ->capture_default_str();
 }
 
+void AddOptions(CLI::App& line, CampaignCommand& campaign) {
+  line.add_option("--to", campaign.to, "The last stage to clear; the map's last by default");
+}
+
 class CommandLine {
  public:
   CommandLine() { m_app.require_subcommand(1); }
@@ -104,6 +109,7 @@ int main(int argc, char** argv) {
   commands.Add<BotCommand>("bot", "Play stages to their end, and count the wins and the faults");
   commands.Add<MonkeyCommand>("monkey", "Play everything at random, and look for faults");
   commands.Add<ShotsCommand>("shots", "Draw every screen and window, or the boards of stages");
+  commands.Add<CampaignCommand>("campaign", "Play as a new player from the first launch on");
   commands.Add<LintCommand>("lint", "Check that all the content loads and has what it asks for");
   commands.Add<SaveCommand>("save", "Write a stage, such as a random one, as a plain stage file");
   return static_cast<int>(commands.Run(argc, argv));
