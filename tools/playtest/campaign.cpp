@@ -51,7 +51,8 @@ int ResidentMegabytes() {
 
 }  // namespace
 
-Campaign::Campaign(Resources& content, uint64_t seed) : m_game(content) {
+Campaign::Campaign(Resources& content, uint64_t seed, int mostAttempts)
+    : m_mostAttempts(mostAttempts), m_game(content) {
   m_game.seed = seed;
 }
 
@@ -63,8 +64,8 @@ void Campaign::Play(int lastStage, const std::function<void(const StageRecord&)>
     if (stage > 1) TapStageOnMap(stage);
     StageRecord record{.stage = stage};
     while (!PlayAttempt(record)) {
-      if (record.attempts == kMostAttempts) {
-        throw std::runtime_error(fmt::format("{} attempts did not clear it", kMostAttempts));
+      if (record.attempts == m_mostAttempts) {
+        throw std::runtime_error(fmt::format("{} attempts did not clear it", m_mostAttempts));
       }
       TapWhenOpen(game_over_window, "Panel/Replay");
     }
@@ -117,13 +118,10 @@ bool Campaign::PlayAttempt(StageRecord& record) {
   BeginPlay();
   for (int continues = 0;; ++continues) {
     switch (Bot(m_game, Policy::Greedy).PlayToEnd()) {
-      case RunEnd::Win:
-        return true;
-      case RunEnd::Stuck:
-        throw std::runtime_error("the stage got stuck");
+      case RunEnd::Win: return true;
+      case RunEnd::Stuck: throw std::runtime_error("the stage got stuck");
       case RunEnd::Loss:
-      case RunEnd::NoMoves:
-        break;
+      case RunEnd::NoMoves: break;
     }
     m_game.StepUntil([] { return Windows().IsActive(game_continue_window); });
     if (continues == kMostContinues || !TakeFreeContinue()) {

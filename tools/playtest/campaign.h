@@ -27,7 +27,7 @@ class Campaign {
   // Free continues in one attempt, so that a stage that gives them for ever still ends.
   static constexpr int kMostContinues = 3;
 
-  Campaign(Resources& content, uint64_t seed);
+  Campaign(Resources& content, uint64_t seed, int mostAttempts = kMostAttempts);
 
   // Plays from the first launch through the last stage, giving each cleared stage's record as it
   // comes. Throws at a fault.
@@ -42,5 +42,6 @@ class Campaign {
   bool PlayAttempt(StageRecord& record);
   bool TakeFreeContinue();
 
+  int m_mostAttempts;
   HeadlessGame m_game;
 };
