@@ -11,6 +11,7 @@
 
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::MatchesRegex;
@@ -122,12 +123,10 @@ TEST_F(CommandLineTest, ARandomStageIsSavedAsAStageFileOrItsSketchAndPlaysTheSam
   EXPECT_THAT(Playtest("save 1 one.sketch", 2), ElementsAre(HasSubstr("drawn from no sketch")));
 }
 
-// The content that ships has no fault. The last line counts what was checked; those before it
-// count the texts still to be translated.
+// The content that ships has no fault. Standard error counts the texts still to be translated.
 TEST_F(CommandLineTest, LintFindsTheContentSound) {
-  const auto lines = Playtest("lint");
-  ASSERT_FALSE(lines.empty());
-  EXPECT_THAT(lines.back(), MatchesRegex(R"(\{"stages":[1-9][0-9]*,.*"faults":0,.*)"));
+  EXPECT_THAT(Playtest("lint"),
+              Contains(MatchesRegex(R"(\{"stages":[1-9][0-9]*,.*"faults":0,.*)")));
 }
 
 TEST_F(CommandLineTest, TheCampaignPrintsALineForEachStageThatItClears) {

@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include <fmt/core.h>
+#include <unistd.h>
 
 #include "engine/text/text.h"
 #include "game/core/game_manager.h"

@@ -30,9 +30,11 @@ int LastStage(Resources& content) {
 
 ExitStatus CampaignCommand::Run(const CommonOptions& common) const {
   Resources content(common.contentFolder);
-  const int lastStage = to.empty() ? LastStage(content) : LoadNamedStage(content, to).number;
-  if (!to.empty() && !LoadNamedStage(content, to).path.empty()) {
-    throw Refusal("the campaign goes only to one of the game's own stages");
+  int lastStage = LastStage(content);
+  if (!to.empty()) {
+    const NamedStage stage = LoadNamedStage(content, to);
+    if (!stage.path.empty()) throw Refusal("the campaign goes only to the game's own stages");
+    lastStage = stage.number;
   }
 
   Campaign campaign(content, common.seed);
