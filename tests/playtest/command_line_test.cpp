@@ -11,6 +11,7 @@
 
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::MatchesRegex;
@@ -122,6 +123,18 @@ TEST_F(CommandLineTest, ARandomStageIsSavedAsAStageFileOrItsSketchAndPlaysTheSam
   EXPECT_THAT(Playtest("save 1 one.sketch", 2), ElementsAre(HasSubstr("drawn from no sketch")));
 }
 
+// The content that ships has no fault. Standard error counts the texts still to be translated.
+TEST_F(CommandLineTest, LintFindsTheContentSound) {
+  EXPECT_THAT(Playtest("lint"),
+              Contains(MatchesRegex(R"(\{"stages":[1-9][0-9]*,.*"faults":0,.*)")));
+}
+
+TEST_F(CommandLineTest, TheCampaignPrintsALineForEachStageThatItClears) {
+  EXPECT_THAT(Playtest("campaign --to 2"),
+              ElementsAre(MatchesRegex(R"(\{"stage":1,"attempts":[1-9][0-9]*,.*"rss_mb":.*)"),
+                          MatchesRegex(R"(\{"stage":2,.*)")));
+}
+
 TEST_F(CommandLineTest, WhatCannotBeDoneIsRefusedWithItsReason) {
   Write("broken.txt", R"({"limit_Move": "many"})");
   const std::pair<const char*, const char*> kRefusals[] = {
@@ -136,6 +149,8 @@ TEST_F(CommandLineTest, WhatCannotBeDoneIsRefusedWithItsReason) {
       {"shots out --size 720", "720"},
       {"shots out --size 0x9", "0x9"},
       {"shots out --language elvish", "elvish"},
+      {"lint --language elvish", "elvish"},
+      {"campaign --to 99999", "no stage 99999"},
       {"monkey", "--frames"},
       {"monkey --frames 0", "--frames"},
       {"monkey --frames 9 --start-stage 99999", "no stage 99999"},

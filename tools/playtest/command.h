@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "game/data/language.h"
+
 enum class ExitStatus { Sound, Fault, Refused };
 
 // The arguments ask for what cannot be done. Any other exception is a fault of the game.
@@ -24,3 +26,6 @@ struct CommonOptions {
 
 // A line of standard output, which a script that reads along gets at once.
 void PrintResult(const std::string& json);
+
+// The language of that code, such as "en".
+Language ParseLanguage(const std::string& code);

@@ -6,6 +6,8 @@
 
 #include "engine/base/log.h"
 #include "playtest/bot_command.h"
+#include "playtest/campaign_command.h"
+#include "playtest/lint_command.h"
 #include "playtest/monkey_command.h"
 #include "playtest/moves_command.h"
 #include "playtest/save_command.h"
@@ -56,6 +58,17 @@ void AddOptions(CLI::App& line, MonkeyCommand& monkey) {
   line.add_option("--shot", monkey.shotPath, "Draw the last frame into this PNG file");
 }
 
+void AddOptions(CLI::App& line, LintCommand& lint) {
+  line.add_flag("--all-languages", lint.allLanguages,
+                "A text that lacks any language is a fault, not only one that lacks English");
+  line.add_option("--language", lint.language, "Look at the labels in this language")
+      ->capture_default_str();
+}
+
+void AddOptions(CLI::App& line, CampaignCommand& campaign) {
+  line.add_option("--to", campaign.to, "The last stage to clear; the map's last by default");
+}
+
 class CommandLine {
  public:
   CommandLine() { m_app.require_subcommand(1); }
@@ -98,6 +111,8 @@ int main(int argc, char** argv) {
   commands.Add<BotCommand>("bot", "Play stages to their end, and count the wins and the faults");
   commands.Add<MonkeyCommand>("monkey", "Play everything at random, and look for faults");
   commands.Add<ShotsCommand>("shots", "Draw every screen and window, or the boards of stages");
+  commands.Add<CampaignCommand>("campaign", "Play as a new player from the first launch on");
+  commands.Add<LintCommand>("lint", "Check that all the content loads and has what it asks for");
   commands.Add<SaveCommand>("save", "Write a stage, such as a random one, as a plain stage file");
   return static_cast<int>(commands.Run(argc, argv));
 }

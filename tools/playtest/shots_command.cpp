@@ -36,12 +36,6 @@ Vec2i ParseSize(std::string_view text) try {
   throw Refusal(error.what());
 }
 
-Language ParseLanguage(const std::string& code) {
-  const auto found = std::ranges::find(kLanguageCodes, code);
-  if (found == kLanguageCodes.end()) throw Refusal("there is no language " + code);
-  return static_cast<Language>(found - kLanguageCodes.begin());
-}
-
 Shot OpeningBoard(const NamedStage& stage) {
   const auto start = [stage](HeadlessGame& game) { game.StartStage(stage.record, stage.number); };
   return {fmt::format("stage_{:03}", stage.number), WindowIds::none, start, Shot::kOpeningSeconds};

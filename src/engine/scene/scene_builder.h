@@ -14,6 +14,8 @@ class SceneBuilder {
   // Throws a DataError for a broken file. No hook has run when it returns.
   explicit SceneBuilder(const Template& source);
 
+  // What was built, before or after it is attached.
+  const SceneObject& Instance() const { return *m_instance; }
   SceneObject& AttachTo(SceneObject& parent);
   // All creation hooks, then all enable hooks.
   void Wake();

@@ -1,0 +1,126 @@
+#include "playtest/lint.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/io/packed_text.h"
+#include "engine/io/resources.h"
+#include "playtest/command.h"
+#include "playtest/shots.h"
+
+namespace {
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::Field;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+using Fault = ContentLint::Fault;
+
+// The real content, with files laid over it that the packer would have listed.
+class LintTest : public testing::Test {
+ protected:
+  void AddListedFile(const std::string& path, const std::string& contents) {
+    m_content.AddFile(path, contents);
+    m_listed += path + '\n';
+  }
+
+  void AddListedStage(int number, const std::string& text) {
+    AddPackedText(m_content, "Data/Stage/" + std::to_string(number), text);
+    m_listed += PackedTextPath("Data/Stage/" + std::to_string(number)) + '\n';
+  }
+
+  // Gives the text of that number another English text.
+  void ReplaceText(int number, const std::string& text) {
+    std::string table = *ReadPackedText(m_content, "Table/Text");
+    const std::string start = '\n' + std::to_string(number) + '|';
+    const size_t row = table.find(start);
+    ASSERT_NE(row, table.npos);
+    const size_t end = table.find('\n', row + 1);
+    std::string replaced = std::to_string(number);
+    for (size_t language = 0; language < kLanguageCodes.size(); ++language) replaced += '|' + text;
+    table.replace(row + 1, end - row - 1, replaced);
+    AddPackedText(m_content, "Table/Text", table);
+  }
+
+  ContentLint Lint() {
+    if (!m_listed.empty())
+      m_content.AddFile("packed-files.txt", *m_content.Read("packed-files.txt") + m_listed);
+    return ContentLint(m_content, /*translationsRequired=*/false);
+  }
+
+  static std::vector<Shot> ShotsNamed(std::string_view name) {
+    std::vector<Shot> shots = ScreensAndWindows();
+    std::erase_if(shots, [name](const Shot& shot) { return shot.name != name; });
+    return shots;
+  }
+
+  Resources m_content{BuiltContentFolder()};
+
+ private:
+  std::string m_listed;
+};
+
+// The content that ships is sound on every screen; what it lacks are the translations, which are
+// counted for each language.
+TEST_F(LintTest, FindsNoFaultInTheContentAndCountsTheTextsStillInEnglish) {
+  ContentLint lint = Lint();
+  lint.CheckFiles();
+  lint.CheckLabels(ScreensAndWindows(), Language::EN);
+  EXPECT_THAT(lint.Faults(), IsEmpty());
+  EXPECT_GE(lint.stages, 5);
+  EXPECT_GT(lint.labels, lint.texts);
+  EXPECT_EQ(lint.untranslated.size(), kLanguageCodes.size() - 1);
+  EXPECT_EQ(lint.untranslated.at("de"), lint.texts);
+  EXPECT_FALSE(lint.untranslated.contains("en"));
+}
+
+TEST_F(LintTest, NamesTheFileOfEachThingAskedForThatIsMissing) {
+  AddListedFile("Templates/Lint/Sprite.json", R"({"Image": {"sprite": "no_such_sprite"}})");
+  AddListedFile("Templates/Lint/Handler.json", R"({"Button": {"onClick": "NoSuchClick"}})");
+  AddListedFile("Templates/Lint/Text.json",
+                R"({"Text": {}, "TextLocalization": {"TextIndex": 99999}})");
+  // A part is checked in what extends it, where its handler is found.
+  AddListedFile("Templates/Lint/Part.json", R"({"Button": {"onClick": "KeepPlay"}})");
+  AddListedFile("ui/lint_window.json", R"({"extends": "ui/game_quit_window",
+      "children": [{"name": "Extra", "extends": "Templates/Lint/Part"}]})");
+  AddListedStage(6, R"({"limit_Move": "many"})");
+  ContentLint lint = Lint();
+  lint.CheckFiles();
+
+  const auto fault = [](const char* what, const char* where) {
+    return AllOf(Field(&Fault::what, HasSubstr(what)), Field(&Fault::where, where));
+  };
+  EXPECT_THAT(lint.Faults(),
+              ElementsAre(fault("limit_Move", "Data/Stage/6.zip"),
+                          fault("no_such_sprite", "Templates/Lint/Sprite.json"),
+                          fault("NoSuchClick", "Templates/Lint/Handler.json"),
+                          fault("there is no text 99999", "Templates/Lint/Text.json")));
+}
+
+TEST_F(LintTest, ATranslationThatIsStillEnglishIsAFaultOnlyWhenTranslationsAreRequired) {
+  for (const bool required : {false, true}) {
+    ContentLint lint(m_content, required);
+    lint.CheckFiles();
+    EXPECT_EQ(lint.Faults().size(), required ? lint.texts * (kLanguageCodes.size() - 1) : 0u);
+  }
+}
+
+TEST_F(LintTest, ALabelThatOverflowsOrLacksGlyphsIsAFaultOfItsScreen) {
+  constexpr int kQuitQuestion = 1450;
+  const struct {
+    std::string text;
+    const char* fault;
+  } kTexts[] = {{std::string(40, 'W') + " " + std::string(40, 'W'), "does not fit its label"},
+                {"\uE000\uE001", "no font has all of"}};
+  for (const auto& [text, fault] : kTexts) {
+    SCOPED_TRACE(fault);
+    ReplaceText(kQuitQuestion, text);
+    ContentLint lint = Lint();
+    lint.CheckLabels(ShotsNamed("quit"), Language::EN);
+    EXPECT_THAT(lint.Faults(), ElementsAre(AllOf(Field(&Fault::what, HasSubstr(fault)),
+                                                 Field(&Fault::where, "quit"))));
+  }
+}
+
+}  // namespace

@@ -1,0 +1,58 @@
+#include "playtest/lint_command.h"
+
+#include <fmt/core.h>
+
+#include "engine/io/fields.h"
+#include "engine/io/resources.h"
+#include "playtest/lint.h"
+#include "playtest/shots.h"
+
+namespace {
+
+struct FaultLine {
+  void Describe(Fields& field) {
+    field("fault", fault.what);
+    field("where", fault.where);
+  }
+
+  ContentLint::Fault fault;
+};
+
+struct TallyLine {
+  void Describe(Fields& field) {
+    field("stages", stages);
+    field("templates", templates);
+    field("texts", texts);
+    field("labels", labels);
+    field("faults", faults);
+    field("untranslated", untranslated);
+  }
+
+  int stages;
+  int templates;
+  int texts;
+  int labels;
+  int faults;
+  int untranslated;
+};
+
+}  // namespace
+
+ExitStatus LintCommand::Run(const CommonOptions& common) const {
+  Resources content(common.contentFolder);
+  const Language shownLanguage = ParseLanguage(language);
+  ContentLint lint(content, allLanguages);
+  lint.CheckFiles();
+  lint.CheckLabels(ScreensAndWindows(), shownLanguage);
+
+  for (const ContentLint::Fault& fault : lint.Faults()) PrintResult(ToJson(FaultLine{fault}));
+  int untranslated = 0;
+  for (const auto& [code, count] : lint.untranslated) {
+    fmt::print(stderr, "{}: {} texts are still in English\n", code, count);
+    untranslated += count;
+  }
+  const int faults = static_cast<int>(lint.Faults().size());
+  PrintResult(ToJson(
+      TallyLine{lint.stages, lint.templates, lint.texts, lint.labels, faults, untranslated}));
+  return faults > 0 ? ExitStatus::Fault : ExitStatus::Sound;
+}
