@@ -825,7 +825,7 @@ std::vector<Shot> ScreensAndWindows() {
       {"tutorial_moves", none, TutorialPage(1, 2), 0.6f},
       {"tutorial_striped", none, TutorialPage(2, 1), 0.6f},
       {"tutorial_rainbow", none, TutorialPage(5, 1), 0.6f},
-      {"tutorial_hammer", none, TutorialPage(3, 2), 0.6f},
+      {"tutorial_hammer", none, TutorialPage(7, 0), 0.6f},
       {"stage_reward_box", none,
        InPlayWith([](UI_ThreeMatch&) { RewardBox::Instance->PlayRewardBox(false); }), 9},
   };
