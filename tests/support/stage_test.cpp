@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "game/panels/conveyer_belt_panel.h"
 #include "sketch/sketch.h"
 
 namespace {
@@ -57,4 +58,13 @@ testing::AssertionResult StageTest::FitsPicture(
 
 testing::AssertionResult StageTest::Shows(std::string_view picture) {
   return FitsPicture(picture, "the board shows", TokenAt, Fits);
+}
+
+void StageTest::TurnBelts() {
+  const auto& belts = Board::ListConveyerBeltPanel;
+  for (ConveyerBeltPanel* belt : belts) belt->ConveyerBeltInItSetting();
+  int done = 0;
+  for (ConveyerBeltPanel* belt : belts) belt->ConveyerBeltMove([&done] { ++done; });
+  StepUntil([&] { return done == std::ssize(belts); });
+  for (ConveyerBeltPanel* belt : belts) belt->ConveyerBeltStop();
 }

@@ -15,6 +15,8 @@ class StageTest : public GameTest {
   void Play(std::string_view sketch);
   void Swap(Vec2i from, Vec2i to);
   void Settle() { StepUntil(IsStageAtRest); }
+  // One turn of every belt, as the board's step runs it.
+  void TurnBelts();
 
   // Whether the board's top left corner looks so, cell by cell. "%" stands for any cell, and "."
   // for a plain piece of any colour.

@@ -179,14 +179,6 @@ TEST_F(JellyMonTest, AMonsterOnJamSpreadsItToTheCellItJumpsTo) {
 
 // A warp's exit and a belt's start make a new monster, which takes over the meal.
 TEST_F(JellyMonTest, AFullMonsterThatPassesAWarpOrGoesRoundABeltArrivesFull) {
-  const auto beltTurn = [this] {
-    const auto& belts = Board::ListConveyerBeltPanel;
-    for (ConveyerBeltPanel* belt : belts) belt->ConveyerBeltInItSetting();
-    int done = 0;
-    for (ConveyerBeltPanel* belt : belts) belt->ConveyerBeltMove([&done] { ++done; });
-    StepUntil([&] { return done == std::ssize(belts); });
-    for (ConveyerBeltPanel* belt : belts) belt->ConveyerBeltStop();
-  };
   const struct {
     const char* name;
     const char* board;
@@ -209,7 +201,7 @@ TEST_F(JellyMonTest, AFullMonsterThatPassesAWarpOrGoesRoundABeltArrivesFull) {
           Y       Y       O              Y
           spawn default columns=)",
        {2, 0},
-       beltTurn,
+       [this] { TurnBelts(); },
        {0, 0}},
   };
   for (const auto& test : cases) {

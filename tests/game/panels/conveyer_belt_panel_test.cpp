@@ -20,16 +20,6 @@ class BeltTest : public StageTest {
 
   // The belt's start, middle and end, the way the pieces go.
   static ConveyerBeltPanel& Belt(int x) { return *Cell(x, 0).GetConveyerBeltPanel(); }
-
-  // One turn of every belt, as the board's step runs it.
-  void Turn() {
-    const auto& belts = Board::ListConveyerBeltPanel;
-    for (ConveyerBeltPanel* belt : belts) belt->ConveyerBeltInItSetting();
-    int done = 0;
-    for (ConveyerBeltPanel* belt : belts) belt->ConveyerBeltMove([&done] { ++done; });
-    StepUntil([&] { return done == std::ssize(belts); });
-    for (ConveyerBeltPanel* belt : belts) belt->ConveyerBeltStop();
-  }
 };
 
 TEST_F(BeltTest, ATurnMovesEveryPieceOnAndBringsTheLastRoundToTheStart) {
@@ -38,7 +28,7 @@ TEST_F(BeltTest, ATurnMovesEveryPieceOnAndBringsTheLastRoundToTheStart) {
   const Item* first = Cell(0, 0).m_item;
   const Item* last = Cell(2, 0).m_item;
 
-  Turn();
+  TurnBelts();
   EXPECT_TRUE(Shows("B R G Y"));
   EXPECT_EQ(Cell(1, 0).m_item, first);
   EXPECT_EQ(Cell(1, 0).m_item->m_Board, &Cell(1, 0));
@@ -52,7 +42,7 @@ TEST_F(BeltTest, ATurnMovesEveryPieceOnAndBringsTheLastRoundToTheStart) {
 
 TEST_F(BeltTest, AnEmptyEndLeavesTheStartEmptyForThatTurn) {
   Cell(2, 0).ItemDestroy();
-  Turn();
+  TurnBelts();
   EXPECT_TRUE(Shows("~ R G Y"));
 }
 
