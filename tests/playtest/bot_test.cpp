@@ -132,7 +132,7 @@ TEST_F(BotTest, TheFirstStagesOpenWithTheMoveThatTheyTeach) {
       {"1", {4, 3}, {4, 4}, ItemType::None},      {"2", {4, 3}, {4, 4}, ItemType::Line_Y},
       {"3", {5, 5}, {4, 5}, ItemType::Butterfly}, {"4", {1, 6}, {1, 5}, ItemType::Bomb},
       {"4", {6, 3}, {6, 4}, ItemType::Line_C},    {"5", {4, 3}, {4, 4}, ItemType::Rainbow},
-      {"8", {4, 0}, {3, 0}, ItemType::None}};
+      {"8", {4, 0}, {3, 0}, ItemType::None},      {"28", {4, 6}, {4, 5}, ItemType::Line_C}};
   for (const auto& [stage, from, to, makes] : kLessons) {
     SCOPED_TRACE(stage);
     StartStage(LoadNamedStage(resources, stage).record);

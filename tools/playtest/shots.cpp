@@ -826,6 +826,10 @@ std::vector<Shot> ScreensAndWindows() {
       {"tutorial_striped", none, TutorialPage(2, 1), 0.6f},
       {"tutorial_rainbow", none, TutorialPage(5, 1), 0.6f},
       {"tutorial_hammer", none, TutorialPage(7, 0), 0.6f},
+      {"tutorial_wafer", none, TutorialPage(22, 0), 0.6f},
+      {"tutorial_six_colours", none, TutorialPage(25, 0), 0.6f},
+      {"tutorial_cross", none, TutorialPage(28, 0), 0.6f},
+      {"tutorial_cross_sweet", none, TutorialPage(28, 1), 0.6f},
       {"stage_reward_box", none,
        InPlayWith([](UI_ThreeMatch&) { RewardBox::Instance->PlayRewardBox(false); }), 9},
   };

@@ -185,7 +185,7 @@ TEST_F(TutorialTest, SkipTheBackKeyAndLeavingTheStageEndTheWholeTutorial) {
 // made.
 TEST_F(TutorialTest, TheTeachingStagesSwapsWorkOnEveryBoardThatTheyDeal) {
   constexpr uint64_t kSeeds = 12;
-  for (int stage : {1, 2, 3, 4, 5, 8}) {
+  for (int stage : {1, 2, 3, 4, 5, 8, 28}) {
     for (uint64_t run = 0; run < kSeeds; ++run) {
       SCOPED_TRACE(fmt::format("stage {} run {}", stage, run));
       Quit();
@@ -203,10 +203,10 @@ TEST_F(TutorialTest, TheTeachingStagesSwapsWorkOnEveryBoardThatTheyDeal) {
   }
 }
 
-// The pages of stages 6 to 20 play through, using a move for each swap that they ask for, and a
+// The pages of stages 6 to 30 play through, using a move for each swap that they ask for, and a
 // booster's stage unlocks that booster and no later one.
 TEST_F(TutorialTest, TheLaterTeachingStagesTalkThroughAndUnlockTheirBoosters) {
-  for (int stage = 6; stage <= 20; ++stage) {
+  for (int stage = 6; stage <= 30; ++stage) {
     SCOPED_TRACE(fmt::format("stage {}", stage));
     Quit();
     seed = 1000 + stage;
