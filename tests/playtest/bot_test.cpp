@@ -4,7 +4,9 @@
 
 #include "engine/io/fields.h"
 #include "engine/render/draw_list.h"
+#include "game/core/match_define.h"
 #include "game/items/blocker_items.h"
+#include "game/ui/hud/reward_box.h"
 #include "playtest/board_report.h"
 #include "playtest/goals.h"
 #include "playtest/player_action.h"
@@ -142,6 +144,19 @@ TEST_F(BotTest, TheFirstStagesOpenWithTheMoveThatTheyTeach) {
     StepUntil([&] { return target.IsItemBrusting && !Match().isSwitching; });
     EXPECT_EQ(target.m_NextItemType, makes);
   }
+}
+
+// A gift crossing the board takes the presses on it, so a drag there would be lost.
+TEST_F(BotTest, TheTurnComesBackOnlyOnceTheGiftHasCrossedTheBoard) {
+  StartStage(LoadNamedStage(resources, "2").record, MatchDefine::RewardBoxStageMin);
+  RewardBox::Instance->PlayRewardBox(false);
+  ASSERT_TRUE(IsGiftFlying());
+  const int moves = Match().m_CSD->limit_Move;
+  ASSERT_TRUE(TryAwaitTurn());
+  EXPECT_FALSE(IsGiftFlying());
+  DragCell({4, 3}, {4, 4});
+  ASSERT_TRUE(TryAwaitTurn());
+  EXPECT_EQ(Match().m_CSD->limit_Move, moves - 1);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "game/game_components.h"
 #include "game/items/jelly_mon.h"
 #include "game/match/match_manager.h"
+#include "game/ui/hud/reward_box.h"
 #include "game/ui/hud/ui_three_match.h"
 #include "game/ui/tutorial/tutorial_info.h"
 #include "game/ui/tutorial/tutorial_manager.h"
@@ -142,6 +143,12 @@ bool HeadlessGame::IsStageAtRest() {
 }
 
 bool HeadlessGame::TryAwaitTurn() {
-  return TryStepUntil(
-      [] { return IsStageAtRest() && MatchManager::Instance->m_StepType != StepType::Shuffling; });
+  return TryStepUntil([] {
+    return IsStageAtRest() && MatchManager::Instance->m_StepType != StepType::Shuffling &&
+           !IsGiftFlying();
+  });
+}
+
+bool HeadlessGame::IsGiftFlying() {
+  return RewardBox::Instance && RewardBox::Instance->IsFlying();
 }
