@@ -13,6 +13,7 @@
 
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -58,9 +59,11 @@ class CommandLineTest : public testing::Test {
     WriteFile(m_folder.Path() + '/' + name, text);
   }
 
-  Stage ReadStage(const std::string& name) {
-    return ParseStage(ReadFile(m_folder.Path() + '/' + name).value_or(""), name);
+  std::string Read(const std::string& name) {
+    return ReadFile(m_folder.Path() + '/' + name).value_or("");
   }
+
+  Stage ReadStage(const std::string& name) { return ParseStage(Read(name), name); }
 
  private:
   ScratchFolder m_folder;
@@ -153,6 +156,7 @@ TEST_F(CommandLineTest, WhatCannotBeDoneIsRefusedWithItsReason) {
       {"bot 1 --runs 0", "--runs"},
       {"bot 1 --policy clever", "clever"},
       {"tune random:3", "no stage file"},
+      {"curve 1", "--svg"},
       {"shots out --size 720", "720"},
       {"shots out --size 0x9", "0x9"},
       {"shots out --language elvish", "elvish"},
@@ -258,6 +262,17 @@ TEST_F(CommandLineTest, TuneWritesAStageOfTheGameAsTheEditorDoes) {
   const auto lines = Playtest("tune 3 --runs 4");
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_EQ(ReadStage("Assets/Data/Stage/A/3.txt").limit_Move, NumberIn(lines[0], "moves"));
+}
+
+TEST_F(CommandLineTest, TheCurvePrintsBothBotsRatesAndDrawsTheChart) {
+  const auto lines = Playtest("curve 1-2 --runs 2 --jobs 2 --svg chart.svg");
+  ASSERT_EQ(lines.size(), 2u);
+  for (size_t i = 0; i < lines.size(); ++i) {
+    EXPECT_THAT(lines[i], MatchesRegex(R"(\{"stage":)" + std::to_string(i + 1) +
+                                       R"(,"greedy":(0|50|100),"random":(0|50|100),"target":90,)"
+                                       R"("runs":2,"stuck":0,"no_moves":0\})"));
+  }
+  EXPECT_THAT(Read("chart.svg"), AllOf(StartsWith("<svg"), HasSubstr("Win rate by stage")));
 }
 
 TEST(WorkersTest, ACrashCostsOnlyItsOwnResult) {

@@ -1,13 +1,18 @@
+#include <regex>
+
 #include <gmock/gmock.h>
 
 #include "engine/io/resources.h"
 #include "playtest/command.h"
+#include "playtest/curve_chart.h"
 #include "playtest/difficulty_curve.h"
 #include "playtest/move_search.h"
 
 namespace {
 
 using Fit = MoveSearch::Fit;
+using testing::HasSubstr;
+using testing::Not;
 
 // Plays the search against a win rate that rises with the moves by so many points a move from
 // 12 moves on, and gives the limit it found, its fit and how many limits it tried.
@@ -83,6 +88,44 @@ TEST(DifficultyCurveTest, TheTutorialStagesAreThoseOfTheTutorialsPages) {
   EXPECT_TRUE(stages.contains(1));
   EXPECT_TRUE(stages.contains(8));
   EXPECT_FALSE(stages.contains(6));
+}
+
+}  // namespace
+
+namespace {
+
+// Stages 19 to 30: the greedy bot wins none of the first two and then 60% or 80% by turns, the
+// random bot 30% of all.
+TEST(CurveChartTest, DrawsEachStageOfBothBotsAndTheMeanOfEachSectionThatHasStages) {
+  std::vector<CurvePoint> points;
+  for (int stage = 19; stage <= 30; ++stage) {
+    points.push_back({.stage = stage,
+                      .greedy = stage <= 20      ? 0.0f
+                                : stage % 2 == 0 ? 60.0f
+                                                 : 80.0f,
+                      .random = 30,
+                      .target = TargetWinRate(stage, false)});
+  }
+  const std::string chart = DrawCurveChart(points);
+  EXPECT_THAT(chart, HasSubstr("stages 21–100"));
+  EXPECT_THAT(chart, HasSubstr("greedy 70%, random 30%, aim 70%"));
+  EXPECT_THAT(chart, Not(HasSubstr("101–200")));
+  // The target and the bots' lines each pass every stage, and the bots' have a dot there.
+  const std::regex line("<path d=\"M[^\"]*\"");
+  int lines = 0;
+  for (auto found = std::sregex_iterator(chart.begin(), chart.end(), line);
+       found != std::sregex_iterator(); ++found) {
+    const std::string path = found->str();
+    EXPECT_EQ(std::ranges::count(path, 'L') + 1, static_cast<long>(points.size()));
+    ++lines;
+  }
+  EXPECT_EQ(lines, 3);
+  int dots = 0;
+  for (size_t at = chart.find("<circle"); at != std::string::npos;
+       at = chart.find("<circle", at + 1)) {
+    ++dots;
+  }
+  EXPECT_EQ(dots, 2 * static_cast<int>(points.size()));
 }
 
 }  // namespace

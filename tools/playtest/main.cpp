@@ -7,6 +7,7 @@
 #include "engine/base/log.h"
 #include "playtest/bot_command.h"
 #include "playtest/campaign_command.h"
+#include "playtest/curve_command.h"
 #include "playtest/lint_command.h"
 #include "playtest/monkey_command.h"
 #include "playtest/moves_command.h"
@@ -44,6 +45,15 @@ void AddOptions(CLI::App& line, TuneCommand& tune) {
       ->check(CLI::Range(1, kMostRuns))
       ->capture_default_str();
   line.add_option("--jobs", tune.jobs, "Worker processes")->check(CLI::Range(1, kMostJobs));
+}
+
+void AddOptions(CLI::App& line, CurveCommand& curve) {
+  line.add_option("stages", curve.stages, "A stage, or a range such as 1-300")->required();
+  line.add_option("--runs", curve.runs, "For each stage and bot")
+      ->check(CLI::Range(1, kMostRuns))
+      ->capture_default_str();
+  line.add_option("--jobs", curve.jobs, "Worker processes")->check(CLI::Range(1, kMostJobs));
+  line.add_option("--svg", curve.svgPath, "Draw the chart into this SVG file")->required();
 }
 
 void AddOptions(CLI::App& line, SaveCommand& save) {
@@ -122,6 +132,9 @@ int main(int argc, char** argv) {
   commands.Add<BotCommand>("bot", "Play stages to their end, and count the wins and the faults");
   commands.Add<TuneCommand>("tune",
                             "Set the move limits and star marks of stages from the bot's play");
+  commands.Add<CurveCommand>("curve",
+                             "Measure both bots' win rates against the campaign's curve, and "
+                             "draw them");
   commands.Add<MonkeyCommand>("monkey", "Play everything at random, and look for faults");
   commands.Add<ShotsCommand>("shots", "Draw every screen and window, or the boards of stages");
   commands.Add<CampaignCommand>("campaign", "Play as a new player from the first launch on");
