@@ -1,13 +1,15 @@
 #include "playtest/campaign_lint.h"
 
 #include <algorithm>
-#include <array>
 #include <set>
 
 #include <fmt/format.h>
 
 #include "engine/base/names.h"
+#include "engine/io/fields.h"
+#include "game/data/conveyer_belt_info.h"
 #include "game/data/stage.h"
+#include "game/editor/editor_grid.h"
 #include "playtest/move_search.h"
 
 namespace {
@@ -16,57 +18,56 @@ constexpr int kMostSameMissionsInARow = 3;
 constexpr int kFewestOutlines = 60;
 constexpr int kFewestOwnDropDirections = 25;
 
-constexpr int kSide = MatchDefine::MaxX;
-
-// The cell that lands on `index` when the board is mirrored so.
-struct Mirror {
-  bool leftRight;
-  bool upDown;
-
-  int From(int index) const {
-    const int x = index % kSide;
-    const int y = index / kSide;
-    return (leftRight ? kSide - 1 - x : x) + kSide * (upDown ? kSide - 1 - y : y);
-  }
-};
-
-constexpr std::array kMirrors{Mirror{false, false}, Mirror{true, false}, Mirror{false, true},
-                              Mirror{true, true}};
-
 bool IsHole(const Pannels& cell) {
   return cell.Find(PanelType::Default_Empty) != nullptr;
 }
 
-std::string CellText(const Stage& stage, int index) {
-  std::string text = fmt::format("{}:{}", static_cast<int>(stage.items[index]),
-                                 static_cast<int>(stage.colors[index]));
-  for (const PanelData& layer : stage.panels[index].listinfo) {
-    text += fmt::format("|{}:{}:{}:{}", static_cast<int>(layer.paneltype), layer.defence,
-                        layer.value, layer.addData);
-  }
-  return text + '\n';
+// A belt's record, written the same whatever wrote it.
+std::string LayerData(const PanelData& layer) {
+  if (layer.paneltype != PanelType::ConveyerBelt) return layer.addData;
+  return ToJson(FromJson<ConveyerBeltInfo>(layer.addData, "addData"));
 }
 
-// The same for a board and its mirror images: the least of their texts.
-template <class CellTextOf>
-std::string MirroredKey(const CellTextOf& cellText) {
-  std::string least;
-  for (const Mirror& mirror : kMirrors) {
-    std::string text;
-    for (int index = 0; index < MatchDefine::CellCount; ++index)
-      text += cellText(mirror.From(index));
-    if (least.empty() || text < least) least = std::move(text);
+std::string CellsText(const Stage& stage) {
+  std::string text;
+  for (int index = 0; index < MatchDefine::CellCount; ++index) {
+    text += fmt::format("{}:{}", static_cast<int>(stage.items[index]),
+                        static_cast<int>(stage.colors[index]));
+    for (const PanelData& layer : stage.panels[index].listinfo) {
+      text += fmt::format("|{}:{}:{}:{}", static_cast<int>(layer.paneltype), layer.defence,
+                          layer.value, LayerData(layer));
+    }
+    text += '\n';
+  }
+  return text;
+}
+
+std::string OutlineText(const Stage& stage) {
+  std::string text;
+  for (const Pannels& cell : stage.panels) text += IsHole(cell) ? '_' : '#';
+  return text;
+}
+
+// The same for a stage and its mirror images: the least of their texts. The stage is mirrored as
+// the editor mirrors it, so that belts, cakes and steles are mirrored too.
+template <class TextOf>
+std::string MirroredKey(const Stage& stage, const TextOf& textOf) {
+  Stage mirrored = stage;
+  std::string least = textOf(mirrored);
+  // Left to right, then up and down as well, then up and down alone.
+  for (const RotType mirror : {RotType::X, RotType::Y, RotType::X}) {
+    RotStageCells(mirrored, mirror);
+    least = std::min(least, textOf(mirrored));
   }
   return least;
 }
 
 std::string LayoutKey(const Stage& stage) {
-  return MirroredKey([&stage](int index) { return CellText(stage, index); });
+  return MirroredKey(stage, CellsText);
 }
 
 std::string OutlineKey(const Stage& stage) {
-  return MirroredKey(
-      [&stage](int index) { return std::string(IsHole(stage.panels[index]) ? "_" : "#"); });
+  return MirroredKey(stage, OutlineText);
 }
 
 std::set<MissionKind> MissionKinds(const Stage& stage) {
