@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <numeric>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -22,8 +24,8 @@ const std::string kBoard = R"(R R B R
                               Y G B Y
                               mission Red 30)";
 
-// Pages of a stage that the content does not teach, made here.
-constexpr int kTestStage = 90;
+// Pages of stages that the content does not teach, this one and the ten after it, made here.
+constexpr int kTestStage = 270;
 
 class TutorialTest : public StageTest {
  protected:
@@ -181,11 +183,11 @@ TEST_F(TutorialTest, SkipTheBackKeyAndLeavingTheStageEndTheWholeTutorial) {
   }
 }
 
-// The swaps use only the colours that the stage files fix, and the rainbow that the one before
-// made.
+// The swaps use only the colours that the stage files fix, the rainbow that the one before made,
+// and the special pieces that stages 84 to 86 place.
 TEST_F(TutorialTest, TheTeachingStagesSwapsWorkOnEveryBoardThatTheyDeal) {
   constexpr uint64_t kSeeds = 12;
-  for (int stage : {1, 2, 3, 4, 5, 8}) {
+  for (int stage : {1, 2, 3, 4, 5, 8, 84, 85, 86}) {
     for (uint64_t run = 0; run < kSeeds; ++run) {
       SCOPED_TRACE(fmt::format("stage {} run {}", stage, run));
       Quit();
@@ -203,15 +205,23 @@ TEST_F(TutorialTest, TheTeachingStagesSwapsWorkOnEveryBoardThatTheyDeal) {
   }
 }
 
-// The pages of stages 6 to 20 play through, using a move for each swap that they ask for, and a
-// booster's stage unlocks that booster and no later one.
+// The pages of stages 6 to 20 and of the later stages that bring in something new play through,
+// using a move for each swap that they ask for, and a booster's stage unlocks that booster and no
+// later one.
 TEST_F(TutorialTest, TheLaterTeachingStagesTalkThroughAndUnlockTheirBoosters) {
-  for (int stage = 6; stage <= 20; ++stage) {
+  std::vector<int> stages(15);
+  std::iota(stages.begin(), stages.end(), 6);
+  stages.insert(stages.end(), {64, 68, 72, 76, 80, 84, 85, 86, 88, 92, 96, 100, 105, 110});
+  for (int stage : stages) {
     SCOPED_TRACE(fmt::format("stage {}", stage));
     Quit();
     seed = 1000 + stage;
     StartRealStage(stage);
     ASSERT_EQ(Tutorial().isTutorial, Tutorial().GetTutorialInfo(stage, 0) != nullptr);
+    // Each stage after 20 in the list brings in something new, and so has pages.
+    if (stage > 20) {
+      EXPECT_TRUE(Tutorial().isTutorial);
+    }
     const auto swaps = std::ranges::count_if(Tutorial().List_CurrentInfo, [](const auto& page) {
       return page->TouchCells().size() >= 2;
     });
