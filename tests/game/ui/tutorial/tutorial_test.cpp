@@ -23,8 +23,8 @@ const std::string kBoard = R"(R R B R
                               Y G B Y
                               mission Red 30)";
 
-// Pages of a stage that the content does not teach, made here.
-constexpr int kTestStage = 90;
+// Pages of stages that the content does not teach, this one and the ten after it, made here.
+constexpr int kTestStage = 270;
 
 class TutorialTest : public StageTest {
  protected:
@@ -234,6 +234,10 @@ TEST_F(TutorialTest, TheLaterTeachingStagesTalkThroughAndUnlockTheirBoosters) {
     seed = 1000 + stage;
     StartRealStage(stage);
     ASSERT_EQ(Tutorial().isTutorial, Tutorial().GetTutorialInfo(stage, 0) != nullptr);
+    // Each stage after 20 in the list brings in something new, and so has pages.
+    if (stage > 20) {
+      EXPECT_TRUE(Tutorial().isTutorial);
+    }
     const auto swaps = std::ranges::count_if(Tutorial().List_CurrentInfo, [](const auto& page) {
       return page->TouchCells().size() >= 2;
     });
