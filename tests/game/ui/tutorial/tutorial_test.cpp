@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -55,6 +56,18 @@ class TutorialTest : public StageTest {
     StepUntil([stage] {
       return Match().m_StageIndex == stage && Match().m_MatchState == MatchState::Playing;
     });
+  }
+
+  // The stages that have pages, in order; only those with a page that asks for a swap, if so.
+  std::vector<int> TaughtStages(bool withSwapOnly) {
+    if (!engine) Launch();
+    std::vector<int> stages;
+    for (const auto& page : Tutorial().List_TutoInfo) {
+      if (withSwapOnly && page->TouchCells().size() < 2) continue;
+      if (std::ranges::find(stages, page->m_Stage) == stages.end()) stages.push_back(page->m_Stage);
+    }
+    std::ranges::sort(stages);
+    return stages;
   }
 
   // What the page offers: each button shown with its x and its text's number, and whether only
@@ -181,11 +194,13 @@ TEST_F(TutorialTest, SkipTheBackKeyAndLeavingTheStageEndTheWholeTutorial) {
   }
 }
 
-// The swaps use only the colours that the stage files fix, and the rainbow that the one before
-// made.
+// The swaps use only the colours and the special pieces that the stage files fix, and the rainbow
+// that the one before made.
 TEST_F(TutorialTest, TheTeachingStagesSwapsWorkOnEveryBoardThatTheyDeal) {
   constexpr uint64_t kSeeds = 12;
-  for (int stage : {1, 2, 3, 4, 5, 8}) {
+  const std::vector<int> stages = TaughtStages(true);
+  EXPECT_GE(stages.size(), 6u);
+  for (int stage : stages) {
     for (uint64_t run = 0; run < kSeeds; ++run) {
       SCOPED_TRACE(fmt::format("stage {} run {}", stage, run));
       Quit();
@@ -203,10 +218,17 @@ TEST_F(TutorialTest, TheTeachingStagesSwapsWorkOnEveryBoardThatTheyDeal) {
   }
 }
 
-// The pages of stages 6 to 20 play through, using a move for each swap that they ask for, and a
-// booster's stage unlocks that booster and no later one.
+// The pages of stages 6 to 20 and of every later stage that has some play through, using a move
+// for each swap that they ask for, and a booster's stage unlocks that booster and no later one.
 TEST_F(TutorialTest, TheLaterTeachingStagesTalkThroughAndUnlockTheirBoosters) {
-  for (int stage = 6; stage <= 20; ++stage) {
+  constexpr int kFirstLaterStage = 6;
+  constexpr int kLastEarlyStage = 20;
+  std::vector<int> stages;
+  for (int stage = kFirstLaterStage; stage <= kLastEarlyStage; ++stage) stages.push_back(stage);
+  for (int stage : TaughtStages(false)) {
+    if (stage > kLastEarlyStage) stages.push_back(stage);
+  }
+  for (int stage : stages) {
     SCOPED_TRACE(fmt::format("stage {}", stage));
     Quit();
     seed = 1000 + stage;
