@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <functional>
+#include <set>
 
 #include <fmt/format.h>
 
@@ -45,6 +47,16 @@ class TutorialTest : public StageTest {
       info.touch = true;
       info.coordinate = Vec2(cell);
     }
+  }
+
+  // The stages that have a page for which `isChosen` holds.
+  std::set<int> TeachingStages(const std::function<bool(const TutorialInfo&)>& isChosen) {
+    if (!engine) Launch();
+    std::set<int> stages;
+    for (const auto& page : Tutorial().List_TutoInfo) {
+      if (isChosen(*page)) stages.insert(page->m_Stage);
+    }
+    return stages;
   }
 
   // The stage as the map starts it, with its tutorial, up to the start of play.
@@ -181,11 +193,14 @@ TEST_F(TutorialTest, SkipTheBackKeyAndLeavingTheStageEndTheWholeTutorial) {
   }
 }
 
-// The swaps use only the colours that the stage files fix, and the rainbow that the one before
-// made.
+// The swaps use only the pieces and colours that the stage files fix, and the rainbow that the one
+// before made.
 TEST_F(TutorialTest, TheTeachingStagesSwapsWorkOnEveryBoardThatTheyDeal) {
   constexpr uint64_t kSeeds = 12;
-  for (int stage : {1, 2, 3, 4, 5, 8}) {
+  const std::set<int> stages =
+      TeachingStages([](const TutorialInfo& page) { return page.TouchCells().size() >= 2; });
+  ASSERT_FALSE(stages.empty());
+  for (int stage : stages) {
     for (uint64_t run = 0; run < kSeeds; ++run) {
       SCOPED_TRACE(fmt::format("stage {} run {}", stage, run));
       Quit();
@@ -203,10 +218,15 @@ TEST_F(TutorialTest, TheTeachingStagesSwapsWorkOnEveryBoardThatTheyDeal) {
   }
 }
 
-// The pages of stages 6 to 20 play through, using a move for each swap that they ask for, and a
-// booster's stage unlocks that booster and no later one.
+// The pages of stages 6 to 20 and of every later stage that has pages play through, using a move
+// for each swap that they ask for, and a booster's stage unlocks that booster and no later one.
 TEST_F(TutorialTest, TheLaterTeachingStagesTalkThroughAndUnlockTheirBoosters) {
-  for (int stage = 6; stage <= 20; ++stage) {
+  constexpr int kFirst = 6;
+  constexpr int kLastOfTheFirstSection = 20;
+  std::set<int> stages = TeachingStages(
+      [](const TutorialInfo& page) { return page.m_Stage > kLastOfTheFirstSection; });
+  for (int stage = kFirst; stage <= kLastOfTheFirstSection; ++stage) stages.insert(stage);
+  for (int stage : stages) {
     SCOPED_TRACE(fmt::format("stage {}", stage));
     Quit();
     seed = 1000 + stage;
