@@ -114,6 +114,16 @@ TEST(DraftBook, FlipsMoveTheThemeAndTurnItsBelts) {
   }
 }
 
+TEST(DraftBook, ACakeFillsEachBlockOfItsIngredientQuarterByQuarter) {
+  const DraftBook book = Book("31 notched works a=cakeA2 b=~");
+  const Stage stage = book.Draft(book.Plans().at(0));
+  EXPECT_EQ(TokenAt(stage, 2, 2), "cakeA2");
+  EXPECT_EQ(TokenAt(stage, 3, 2), "cakeB2");
+  EXPECT_EQ(TokenAt(stage, 2, 3), "cakeC2");
+  EXPECT_EQ(TokenAt(stage, 3, 3), "cakeD2");
+  EXPECT_EQ(TokenAt(stage, 4, 4), "~");
+}
+
 TEST(DraftBook, SettingsReachTheStage) {
   const DraftBook book = Book(
       "33 notched - mission=Red:25,Wafer colors=RGB moves=24 stars=1,2,3 drops=sideways "
@@ -134,6 +144,19 @@ TEST(DraftBook, SettingsReachTheStage) {
   EXPECT_THAT(stage.DropDirs[0], ElementsAre(DROP_DIR::L));  // From the left.
   EXPECT_THAT(stage.DropDirs[80], ElementsAre(DROP_DIR::U, DROP_DIR::List));
 }
+
+// A theme with a single cell of a.
+constexpr std::string_view kLone = R"(theme lone
+. . a a . . . . .
+. . a . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+)";
 
 std::string ErrorOf(std::string_view plans, std::string_view more = "") {
   try {
@@ -165,6 +188,7 @@ TEST(DraftBook, RefusesWhatItCannotDraftAndSaysWhere) {
       {"31 notched works a=ice b=ice flip=x\n", "shape full\n# # # # # # # # #\n",
        "plans/more.txt: the shape ends after 1 of its nine rows"},
       {"", "theme split\n. . . .\n", "plans/more.txt:2: expected row 1 of theme split"},
+      {"31 notched lone a=cakeA", kLone, "cakeA on cell 2,0 is not the top left of a 2x2"},
   };
   for (const Case& test : kCases) {
     EXPECT_THAT(ErrorOf(test.plans, test.more), HasSubstr(test.error)) << test.plans;

@@ -1,6 +1,7 @@
 #include "drafting/draft_book.h"
 
 #include <algorithm>
+#include <optional>
 
 #include <fmt/core.h>
 
@@ -101,6 +102,39 @@ DraftGrid Flipped(const DraftGrid& grid, Flip flip) {
     }
   }
   return flipped;
+}
+
+// A cake's or a jewel tree's word, by its top left quarter: the word of the quarter `letter`.
+std::optional<std::string> QuarterWord(const std::string& word, char letter) {
+  for (const std::string_view big : {"cakeA", "jewelA"}) {
+    if (!word.starts_with(big)) continue;
+    std::string quarter = word;
+    quarter[big.size() - 1] = letter;
+    return quarter;
+  }
+  return std::nullopt;
+}
+
+// The cells of a cake's ingredient, taken in reading order, are its top left quarters; each
+// claims the three cells to its right and below, which must be of the same ingredient.
+void JoinQuarters(DraftGrid& cells) {
+  constexpr std::pair<int, char> kOthers[] = {{1, 'B'}, {kSide, 'C'}, {kSide + 1, 'D'}};
+  std::array<bool, MatchDefine::CellCount> isClaimed{};
+  for (int cell = 0; cell < MatchDefine::CellCount; ++cell) {
+    if (isClaimed[cell] || !QuarterWord(cells[cell], 'A')) continue;
+    const std::string word = cells[cell];
+    for (const auto& [offset, letter] : kOthers) {
+      const int other = cell + offset;
+      const bool fits = cell % kSide < kSide - 1 && other < MatchDefine::CellCount &&
+                        cells[other] == word && !isClaimed[other];
+      if (!fits) {
+        throw DataError(fmt::format("{} on cell {},{} is not the top left of a 2x2 block of it",
+                                    word, cell % kSide, cell / kSide));
+      }
+      cells[other] = *QuarterWord(word, letter);
+      isClaimed[other] = true;
+    }
+  }
 }
 
 std::string GridRows(const DraftGrid& grid) {
@@ -220,6 +254,7 @@ std::string DraftBook::Sketch(const PlanLine& plan) const {
     }
   }
 
+  JoinQuarters(cells);
   std::string sketch = GridRows(cells);
   for (const std::string& setting : plan.settings) sketch.append(setting).append("\n");
   if (!plan.drops.empty()) sketch += "drops\n" + GridRows(Find(m_drops, "drops", plan.drops));

@@ -4,7 +4,8 @@
 //
 // After the number, the shape and the theme (`-` for none) come any of:
 //   a= b= c=        a sketch cell word (cell_token.h); a word of layers that pieces sit in
-//                   stands on a random piece
+//                   stands on a random piece. A cake's or a jewel tree's top left quarter
+//                   (cakeA, jewelA) fills 2x2 blocks of the theme's cells, quarter by quarter
 //   mission=KIND[:COUNT],...   colors=LETTERS   moves=N   stars=S1,S2,S3
 //   flip=x|y|xy|r   the theme mirrored left-right, up-down, both, or turned a quarter clockwise
 //   drops=NAME      a drops grid of the book
