@@ -1,0 +1,197 @@
+#include "playtest/campaign_lint.h"
+
+#include <algorithm>
+#include <array>
+#include <set>
+
+#include <fmt/format.h>
+
+#include "engine/base/names.h"
+#include "game/data/stage.h"
+#include "playtest/move_search.h"
+
+namespace {
+
+constexpr int kMostSameMissionsInARow = 3;
+constexpr int kFewestOutlines = 60;
+constexpr int kFewestOwnDropDirections = 25;
+
+constexpr int kSide = MatchDefine::MaxX;
+
+// The cell that lands on `index` when the board is mirrored so.
+struct Mirror {
+  bool leftRight;
+  bool upDown;
+
+  int From(int index) const {
+    const int x = index % kSide;
+    const int y = index / kSide;
+    return (leftRight ? kSide - 1 - x : x) + kSide * (upDown ? kSide - 1 - y : y);
+  }
+};
+
+constexpr std::array kMirrors{Mirror{false, false}, Mirror{true, false}, Mirror{false, true},
+                              Mirror{true, true}};
+
+bool IsHole(const Pannels& cell) {
+  return cell.Find(PanelType::Default_Empty) != nullptr;
+}
+
+std::string CellText(const Stage& stage, int index) {
+  std::string text = fmt::format("{}:{}", static_cast<int>(stage.items[index]),
+                                 static_cast<int>(stage.colors[index]));
+  for (const PanelData& layer : stage.panels[index].listinfo) {
+    text += fmt::format("|{}:{}:{}:{}", static_cast<int>(layer.paneltype), layer.defence,
+                        layer.value, layer.addData);
+  }
+  return text + '\n';
+}
+
+// The same for a board and its mirror images: the least of their texts.
+template <class CellTextOf>
+std::string MirroredKey(const CellTextOf& cellText) {
+  std::string least;
+  for (const Mirror& mirror : kMirrors) {
+    std::string text;
+    for (int index = 0; index < MatchDefine::CellCount; ++index)
+      text += cellText(mirror.From(index));
+    if (least.empty() || text < least) least = std::move(text);
+  }
+  return least;
+}
+
+std::string LayoutKey(const Stage& stage) {
+  return MirroredKey([&stage](int index) { return CellText(stage, index); });
+}
+
+std::string OutlineKey(const Stage& stage) {
+  return MirroredKey(
+      [&stage](int index) { return std::string(IsHole(stage.panels[index]) ? "_" : "#"); });
+}
+
+std::set<MissionKind> MissionKinds(const Stage& stage) {
+  std::set<MissionKind> kinds;
+  for (const MissionInfo& mission : stage.missionInfo) {
+    if (mission.kind != MissionKind::None) kinds.insert(mission.kind);
+  }
+  return kinds;
+}
+
+// Held on the board, or spawned: food of the kinds that the missions ask for.
+std::set<ItemType> Pieces(const Stage& stage) {
+  std::set<ItemType> pieces(stage.items.begin(), stage.items.end());
+  const std::set<MissionKind> kinds = MissionKinds(stage);
+  for (const EnumEntry& entry : EnumEntries<ItemType>()) {
+    const auto type = static_cast<ItemType>(entry.value);
+    if (stage.SpawnRuleOf(type).spawnCnt <= 0) continue;
+    if (!IsFood(type) || kinds.contains(FoodMissionKind(type))) pieces.insert(type);
+  }
+  return pieces;
+}
+
+std::set<PanelType> Layers(const Stage& stage) {
+  std::set<PanelType> layers;
+  for (const Pannels& cell : stage.panels) {
+    for (const PanelData& layer : cell.listinfo) layers.insert(layer.paneltype);
+  }
+  return layers;
+}
+
+std::string Join(const std::vector<int>& stages) {
+  return fmt::format("{}", fmt::join(stages, ", "));
+}
+
+void CheckMoves(const std::map<int, Stage>& stages, std::vector<CampaignFault>& faults) {
+  for (const auto& [number, stage] : stages) {
+    const int moves = stage.limit_Move;
+    if (moves >= MoveSearch::kFewestMoves && moves <= MoveSearch::kMostMoves) continue;
+    faults.push_back({fmt::format("stage {} has {} moves, not {} to {}", number, moves,
+                                  MoveSearch::kFewestMoves, MoveSearch::kMostMoves),
+                      {number}});
+  }
+}
+
+void CheckLayouts(const std::map<int, Stage>& stages, std::vector<CampaignFault>& faults) {
+  std::map<std::string, int> firstOfLayout;
+  for (const auto& [number, stage] : stages) {
+    const auto [first, isNew] = firstOfLayout.emplace(LayoutKey(stage), number);
+    if (isNew) continue;
+    faults.push_back(
+        {fmt::format("stages {} and {} have the same layout, or mirrored", first->second, number),
+         {first->second, number}});
+  }
+}
+
+void CheckMissionRuns(const std::map<int, Stage>& stages, std::vector<CampaignFault>& faults) {
+  std::vector<int> run;
+  std::set<MissionKind> runKinds;
+  const auto endRun = [&] {
+    if (static_cast<int>(run.size()) <= kMostSameMissionsInARow) return;
+    faults.push_back({fmt::format("stages {} ask for the same kinds of mission, {} in a row",
+                                  Join(run), run.size()),
+                      run});
+  };
+  for (const auto& [number, stage] : stages) {
+    std::set<MissionKind> kinds = MissionKinds(stage);
+    if (run.empty() || kinds != runKinds || number != run.back() + 1) {
+      endRun();
+      run.clear();
+      runKinds = std::move(kinds);
+    }
+    run.push_back(number);
+  }
+  endRun();
+}
+
+template <class Kind>
+void CheckOccurs(const std::set<Kind>& found, std::set<Kind> skipped, const char* what,
+                 std::vector<CampaignFault>& faults) {
+  std::vector<std::string_view> missing;
+  for (const EnumEntry& entry : EnumEntries<Kind>()) {
+    const auto kind = static_cast<Kind>(entry.value);
+    if (!found.contains(kind) && !skipped.contains(kind)) missing.push_back(entry.name);
+  }
+  if (missing.empty()) return;
+  faults.push_back({fmt::format("no stage {} {}", what, fmt::join(missing, ", ")), {}});
+}
+
+void CheckCoverage(const std::map<int, Stage>& stages, std::vector<CampaignFault>& faults) {
+  std::set<std::string> outlines;
+  std::set<PanelType> layers;
+  std::set<ItemType> pieces;
+  std::set<MissionKind> missions;
+  int ownDropDirections = 0;
+  for (const auto& [number, stage] : stages) {
+    outlines.insert(OutlineKey(stage));
+    layers.merge(Layers(stage));
+    pieces.merge(Pieces(stage));
+    missions.merge(MissionKinds(stage));
+    ownDropDirections += stage.isUseGravity;
+  }
+  if (static_cast<int>(outlines.size()) < kFewestOutlines) {
+    faults.push_back({fmt::format("the stages have {} board outlines, not {} or more",
+                                  outlines.size(), kFewestOutlines),
+                      {}});
+  }
+  if (ownDropDirections < kFewestOwnDropDirections) {
+    faults.push_back({fmt::format("{} stages have drop directions of their own, not {} or more",
+                                  ownDropDirections, kFewestOwnDropDirections),
+                      {}});
+  }
+  CheckOccurs(layers, {}, "has the layers", faults);
+  CheckOccurs(pieces, {ItemType::None, ItemType::CondItem_Last}, "holds or spawns", faults);
+  CheckOccurs(missions, {MissionKind::None}, "asks for", faults);
+}
+
+}  // namespace
+
+std::vector<CampaignFault> FindCampaignFaults(const std::map<int, Stage>& stages, int mapStages) {
+  std::vector<CampaignFault> faults;
+  CheckMoves(stages, faults);
+  CheckLayouts(stages, faults);
+  CheckMissionRuns(stages, faults);
+  const bool isComplete = static_cast<int>(stages.size()) == mapStages && !stages.empty() &&
+                          stages.begin()->first == 1 && stages.rbegin()->first == mapStages;
+  if (isComplete) CheckCoverage(stages, faults);
+  return faults;
+}
