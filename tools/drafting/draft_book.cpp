@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <span>
 
 #include <fmt/core.h>
 
@@ -153,56 +154,72 @@ struct DraftBook::GridKind {
   bool (*isToken)(std::string_view);
 };
 
-void DraftBook::Read(std::string_view text, const std::string& file) {
-  const GridKind kKinds[] = {{"shape", &DraftBook::m_shapes, IsShapeToken},
-                             {"theme", &DraftBook::m_themes, IsThemeToken},
-                             {"drops", &DraftBook::m_drops, IsDropsToken}};
+std::span<const DraftBook::GridKind> DraftBook::GridKinds() {
+  static const GridKind kKinds[] = {{"shape", &DraftBook::m_shapes, IsShapeToken},
+                                    {"theme", &DraftBook::m_themes, IsThemeToken},
+                                    {"drops", &DraftBook::m_drops, IsDropsToken}};
+  return kKinds;
+}
+
+// The grid whose rows are being read.
+struct DraftBook::OpenGrid {
   const GridKind* kind = nullptr;
   std::string name;
-  DraftGrid* grid = nullptr;
+  DraftGrid* cells = nullptr;
   int row = kSide;
+
+  bool IsOpen() const { return row < kSide; }
+
+  // False when the words are no row of this grid.
+  bool TakeRow(const Words& words) {
+    if (!IsOpen() || words.size() < kSide ||
+        !std::all_of(words.begin(), words.begin() + kSide, kind->isToken)) {
+      return false;
+    }
+    if (words.size() > kSide && !words[kSide].starts_with('#')) {
+      throw DataError("more than nine tokens in a row");
+    }
+    std::copy(words.begin(), words.begin() + kSide, cells->begin() + kSide * row++);
+    return true;
+  }
+};
+
+void DraftBook::Read(std::string_view text, const std::string& file) {
+  OpenGrid grid;
   const Words lines = Split(text, '\n');
   for (size_t i = 0; i < lines.size(); ++i) {
     const std::string place = fmt::format("{}:{}", file, i + 1);
     try {
-      const Words words = SplitAtSpaces(lines[i]);
-      const bool isRow = row < kSide && words.size() >= kSide &&
-                         std::all_of(words.begin(), words.begin() + kSide, kind->isToken);
-      if (isRow) {
-        if (words.size() > kSide && !words[kSide].starts_with('#')) {
-          throw DataError("more than nine tokens in a row");
-        }
-        std::copy(words.begin(), words.begin() + kSide, grid->begin() + kSide * row++);
-        continue;
-      }
-      const Words line = SplitAtSpaces(lines[i].substr(0, lines[i].find('#')));
-      if (line.empty()) continue;
-      if (row < kSide) {
-        throw DataError(fmt::format("expected row {} of {} {}: nine tokens of that kind", row + 1,
-                                    kind->word, name));
-      }
-      kind = std::ranges::find(kKinds, line.front(), &GridKind::word);
-      if (kind == std::end(kKinds)) {
-        kind = nullptr;
-        ReadPlan(lines[i], place);
-        continue;
-      }
-      if (line.size() != 2) throw DataError(fmt::format("expected \"{} NAME\"", kind->word));
-      auto& grids = this->*(kind->grids);
-      name = line[1];
-      if (grids.contains(name)) {
-        throw DataError(fmt::format("there is already a {} named {}", kind->word, name));
-      }
-      grid = &grids[name];
-      row = 0;
+      ReadLine(lines[i], place, grid);
     } catch (const DataError& error) {
       throw DataError(fmt::format("{}: {}", place, error.what()));
     }
   }
-  if (row < kSide) {
+  if (grid.IsOpen()) {
     throw DataError(
-        fmt::format("{}: the {} ends after {} of its nine rows", file, kind->word, row));
+        fmt::format("{}: the {} ends after {} of its nine rows", file, grid.kind->word, grid.row));
   }
+}
+
+void DraftBook::ReadLine(std::string_view text, const std::string& place, OpenGrid& grid) {
+  if (grid.TakeRow(SplitAtSpaces(text))) return;
+  const Words line = SplitAtSpaces(text.substr(0, text.find('#')));
+  if (line.empty()) return;
+  if (grid.IsOpen()) {
+    throw DataError(fmt::format("expected row {} of {} {}: nine tokens of that kind", grid.row + 1,
+                                grid.kind->word, grid.name));
+  }
+  const auto kinds = GridKinds();
+  const auto kind = std::ranges::find(kinds, line.front(), &GridKind::word);
+  if (kind == kinds.end()) return ReadPlan(text, place);
+
+  if (line.size() != 2) throw DataError(fmt::format("expected \"{} NAME\"", kind->word));
+  auto& grids = this->*(kind->grids);
+  const std::string name(line[1]);
+  if (grids.contains(name)) {
+    throw DataError(fmt::format("there is already a {} named {}", kind->word, name));
+  }
+  grid = {&*kind, name, &grids[name], 0};
 }
 
 void DraftBook::ReadPlan(std::string_view line, const std::string& place) {

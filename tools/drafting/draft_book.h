@@ -12,6 +12,7 @@
 #include <array>
 #include <filesystem>
 #include <map>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,6 +36,9 @@ class DraftBook {
 
  private:
   struct GridKind;
+  struct OpenGrid;
+  static std::span<const GridKind> GridKinds();
+  void ReadLine(std::string_view text, const std::string& place, OpenGrid& grid);
   void ReadPlan(std::string_view line, const std::string& place);
   const DraftGrid& Find(const std::map<std::string, DraftGrid>& grids, std::string_view kind,
                         const std::string& name) const;
