@@ -6,8 +6,11 @@
 
 #include "engine/io/files.h"
 #include "engine/io/json.h"
+#include "engine/io/resources.h"
 #include "game/data/stage.h"
 #include "game/data/stage_text.h"
+#include "playtest/command.h"
+#include "playtest/difficulty_curve.h"
 #include "playtest/workers.h"
 #include "support/shell.h"
 
@@ -215,7 +218,12 @@ int NumberIn(const std::string& line, const char* field) {
 // Thirty reds of five colours on a small board want about 35 moves for nine wins in ten. The
 // search finds the same limit from either side, and the file then holds it and the star marks
 // of the wins there. A file is tuned as the stage that its name gives, or else as the first
-// stage: "a.txt" aims at 90%, and "24.txt" at 63%.
+// stage: "a.txt" aims at 90%, and "24.txt" at stage 24's point of the curve.
+int StageTarget(int stage) {
+  Resources content(BuiltContentFolder());
+  return TargetWinRate(stage, TutorialStages(content));
+}
+
 TEST_F(CommandLineTest, TuneSearchesTheMoveLimitFromEitherSideAndWritesTheStage) {
   const std::string kBoard =
       ". . . . .\n. . . . .\n. . . . .\n. . . . .\n. . . . .\ncolors RGBYP\n";
@@ -231,7 +239,7 @@ TEST_F(CommandLineTest, TuneSearchesTheMoveLimitFromEitherSideAndWritesTheStage)
   const Case kCases[] = {{"a.txt", 12, "Red 30", 90, "good", 0},
                          {"a.txt", 45, "Red 30", 90, "good", 0},
                          {"a.txt", 30, "Red 300", 90, "too_hard", 45},
-                         {"24.txt", 30, "Red 3", 63, "too_easy", 12}};
+                         {"24.txt", 30, "Red 3", StageTarget(24), "too_easy", 12}};
   int found = 0;
   for (const auto& [file, moves, mission, target, fit, tunedMoves] : kCases) {
     SCOPED_TRACE(fmt::format("{}: {} moves, {}", file, moves, mission));

@@ -34,7 +34,7 @@ Outcome Search(float target, float rateAtFewest, float risePerMove) {
   return {search.Moves(), search.Fitness(), tries};
 }
 
-TEST(MoveSearchTest, FindsTheFewestMovesThatReachTheTargetOrTheNearestLimit) {
+TEST(MoveSearchTest, FindsTheLimitNearestTheTargetOrTheNearestEnd) {
   struct Case {
     float target, rateAtFewest, risePerMove;
     int moves;
@@ -47,6 +47,8 @@ TEST(MoveSearchTest, FindsTheFewestMovesThatReachTheTargetOrTheNearestLimit) {
       {70, 75, 1, 12, Fit::Good},     // above, but within ten points
       {70, 81, 1, 12, Fit::TooEasy},  // eleven points above
       {33, 0, 1, 45, Fit::Good},      // only the last limit reaches it
+      {32, 0, 6, 17, Fit::Good},      // 30% at 17 lies nearer than 36% at 18
+      {31, 0, 7, 17, Fit::Good},      // 28% at 16 lies nearer, but is too hard for any stage
   };
   for (const auto& [target, rateAtFewest, risePerMove, moves, fit] : kCases) {
     SCOPED_TRACE(testing::Message() << target << "% from " << rateAtFewest << "% +" << risePerMove);
@@ -59,25 +61,32 @@ TEST(MoveSearchTest, FindsTheFewestMovesThatReachTheTargetOrTheNearestLimit) {
 }
 
 TEST(DifficultyCurveTest, SectionsRiseAndFallInASawToothAndTutorialsAreEasy) {
+  const std::set<int> kNone;
   struct Case {
     int stage;
-    bool hasTutorial;
     int target;
   };
-  const Case kCases[] = {{1, false, 90},   {20, false, 90},  {21, false, 84},  {24, false, 63},
-                         {25, false, 56},  {26, false, 84},  {22, true, 90},   {100, false, 56},
-                         {101, false, 69}, {103, false, 55}, {200, false, 41}, {201, false, 59},
-                         {205, true, 90},  {300, false, 31}};
-  for (const auto& [stage, hasTutorial, target] : kCases) {
-    EXPECT_EQ(TargetWinRate(stage, hasTutorial), target) << stage;
-  }
-  // The saw-tooth leaves each section's mean as it is.
+  const Case kCases[] = {{1, 90},   {20, 90},  {21, 84},  {24, 63},  {25, 56},  {26, 84},
+                         {100, 56}, {101, 69}, {103, 55}, {200, 41}, {201, 59}, {300, 31}};
+  for (const auto& [stage, target] : kCases)
+    EXPECT_EQ(TargetWinRate(stage, kNone), target) << stage;
+  EXPECT_EQ(TargetWinRate(22, {22}), 90);
+  EXPECT_EQ(TargetWinRate(205, {205}), 90);
+}
+
+// The easy stages that have a page make the others of their section harder, so that each section
+// meets its mean within a point: the rounding, and the saw-tooth points that a tutorial takes.
+TEST(DifficultyCurveTest, EachSectionMeetsItsMeanWithItsTutorialStages) {
+  const std::set<int> tutorials = {22, 25, 28, 32, 36, 40, 110, 205};
+  EXPECT_LT(TargetWinRate(21, tutorials), TargetWinRate(21, {}));
   for (const CurveSection& section : kCurveSections) {
     int sum = 0;
     for (int stage = section.first; stage <= section.last; ++stage) {
-      sum += TargetWinRate(stage, false);
+      sum += TargetWinRate(stage, tutorials);
     }
-    EXPECT_EQ(sum, section.mean * (section.last - section.first + 1)) << section.first;
+    const int stages = section.last - section.first + 1;
+    EXPECT_NEAR(static_cast<float>(sum) / static_cast<float>(stages), section.mean, 1.0f)
+        << section.first;
   }
 }
 
@@ -104,7 +113,7 @@ TEST(CurveChartTest, DrawsEachStageOfBothBotsAndTheMeanOfEachSectionThatHasStage
                                 : stage % 2 == 0 ? 60.0f
                                                  : 80.0f,
                       .random = 30,
-                      .target = TargetWinRate(stage, false)});
+                      .target = TargetWinRate(stage, {})});
   }
   const std::string chart = DrawCurveChart(points);
   EXPECT_THAT(chart, HasSubstr("stages 21–100"));

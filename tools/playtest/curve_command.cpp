@@ -57,7 +57,7 @@ ExitStatus CurveCommand::Run(const CommonOptions& common) const {
     const CurvePoint point{.stage = stage.number,
                            .greedy = greedy[index].WinRate(),
                            .random = random[index].WinRate(),
-                           .target = TargetWinRate(stage.number, tutorials.contains(stage.number))};
+                           .target = TargetWinRate(stage.number, tutorials)};
     points.push_back(point);
     PrintResult(ToJson(CurveLine{.stage = stage,
                                  .greedy = static_cast<int>(std::lround(point.greedy)),

@@ -1,5 +1,7 @@
 #include "playtest/difficulty_curve.h"
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "engine/io/fields.h"
@@ -21,13 +23,28 @@ constexpr const char* kTutorialTemplate = "Templates/Ui/Tutorial";
 
 }  // namespace
 
-int TargetWinRate(int stage, bool hasTutorial) {
-  if (stage <= kLastOpeningStage || hasTutorial) return kEasyWinRate;
-  int mean = kCurveSections.back().mean;
-  for (const CurveSection& section : kCurveSections) {
-    if (stage >= section.first && stage <= section.last) mean = section.mean;
+namespace {
+
+// The mean of the section's stages that have no tutorial, such that with the easy ones that have
+// one the whole section meets its mean.
+float LevelWithoutTutorials(const CurveSection& section, const std::set<int>& tutorialStages) {
+  const auto tutorials = static_cast<int>(std::ranges::count_if(
+      tutorialStages, [&](int stage) { return stage >= section.first && stage <= section.last; }));
+  const int stages = section.last - section.first + 1;
+  return static_cast<float>(section.mean * stages - kEasyWinRate * tutorials) /
+         static_cast<float>(stages - tutorials);
+}
+
+}  // namespace
+
+int TargetWinRate(int stage, const std::set<int>& tutorialStages) {
+  if (stage <= kLastOpeningStage || tutorialStages.contains(stage)) return kEasyWinRate;
+  const CurveSection* section = &kCurveSections.back();
+  for (const CurveSection& each : kCurveSections) {
+    if (stage >= each.first && stage <= each.last) section = &each;
   }
-  return mean + kSawTooth[stage % kSawTooth.size()];
+  const float level = LevelWithoutTutorials(*section, tutorialStages);
+  return static_cast<int>(std::lround(level)) + kSawTooth[stage % kSawTooth.size()];
 }
 
 // The template is built in a worker, with the game running for it, so that this process stays

@@ -1,7 +1,8 @@
 // The campaign's difficulty curve: the greedy bot's win rate that each stage aims at. The first
 // stages are easy, and later ones run in sections, each with its own mean, round which the stages
 // rise and fall in a saw-tooth of five, so that an easy stage follows each hard one. A stage that
-// brings in something new, with a tutorial page, is easy.
+// brings in something new, with a tutorial page, is easy, and the other stages of its section are
+// that much harder, so that the section keeps its mean.
 #pragma once
 
 #include <array>
@@ -19,8 +20,8 @@ struct CurveSection {
 inline constexpr std::array kCurveSections{CurveSection{21, 100, 70}, CurveSection{101, 200, 55},
                                            CurveSection{201, 300, 45}};
 
-// In percent.
-int TargetWinRate(int stage, bool hasTutorial);
+// In percent. `tutorialStages` are those that have a tutorial page.
+int TargetWinRate(int stage, const std::set<int>& tutorialStages);
 
 // The stages that have a tutorial page, from the tutorial's own template.
 std::set<int> TutorialStages(Resources& content);

@@ -15,13 +15,23 @@ void MoveSearch::Add(int moves, const Tally& tally) {
   }
 }
 
-int MoveSearch::Moves() const {
+int MoveSearch::Reaching() const {
   return std::min(m_low, kMostMoves);
+}
+
+int MoveSearch::Moves() const {
+  const int reaching = Reaching();
+  const auto below = m_tried.find(reaching - 1);
+  if (m_low > kMostMoves || below == m_tried.end()) return reaching;
+  const float under = below->second.WinRate();
+  const float over = m_tried.at(reaching).WinRate();
+  const bool isNearer = m_target - under < over - m_target;
+  return isNearer && under >= kLeastWinRate ? reaching - 1 : reaching;
 }
 
 MoveSearch::Fit MoveSearch::Fitness() const {
   const float winRate = Runs().WinRate();
-  if (winRate < m_target) return Fit::TooHard;
+  if (m_low > kMostMoves) return Fit::TooHard;
   if (Moves() == kFewestMoves && winRate > m_target + kMostOvershoot) return Fit::TooEasy;
   return Fit::Good;
 }

@@ -1,6 +1,8 @@
-// Finds a stage's move limit: the fewest moves at which the greedy bot's win rate reaches the
-// stage's target. The win rate rises with the moves, so the search halves the range of limits at
-// each try, and it ends at the nearest limit when none of the range fits.
+// Finds a stage's move limit: the one at which the greedy bot's win rate lies nearest the stage's
+// target. The win rate rises with the moves, so the search halves the range of limits at each try
+// to find the fewest moves that reach the target; the limit below it is taken instead when its
+// rate lies nearer, unless that rate is below the least that any stage may have. The search ends
+// at the nearest end of the range when none of it fits.
 #pragma once
 
 #include <map>
@@ -15,6 +17,8 @@ class MoveSearch {
   static constexpr int kMostMoves = 45;
   // How far, in points, the win rate at the fewest moves may lie above the target.
   static constexpr float kMostOvershoot = 10;
+  // In percent: below it a stage is too hard for a player who plays well.
+  static constexpr float kLeastWinRate = 30;
 
   enum class Fit { Good, TooHard, TooEasy };
 
@@ -32,6 +36,9 @@ class MoveSearch {
 
  private:
   float m_target;
+  // The fewest moves that reach the target, or the most when none does.
+  int Reaching() const;
+
   // The limit sought lies from the low to the high end; past the most moves when none fits.
   int m_low = kFewestMoves;
   int m_high = kMostMoves;

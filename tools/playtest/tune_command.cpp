@@ -63,7 +63,7 @@ std::vector<TunedStage> Targets(Resources& content, const std::string& argument)
   std::vector<TunedStage> tuned;
   for (NamedStage& stage : LoadNamedStages(content, argument)) {
     stage = Numbered(std::move(stage));
-    const int target = TargetWinRate(stage.number, tutorials.contains(stage.number));
+    const int target = TargetWinRate(stage.number, tutorials);
     tuned.push_back({std::move(stage), target, MoveSearch(static_cast<float>(target))});
   }
   return tuned;
