@@ -5,7 +5,9 @@
 //   draft --plans [N|N-M]     the plan lines of the drafting book (draft_book.h), all or some
 //
 // Run it in the project's folder. Every plan line is drafted, to check the whole book, but only
-// the chosen stages are written.
+// the chosen stages are written. A plan line draws the board; `playtest tune` sets the moves and
+// star marks, so a stage drafted again keeps those of its file, and a plan line's `moves` and
+// `stars` only start a stage that has no file yet.
 
 #include <algorithm>
 #include <limits>
@@ -44,6 +46,16 @@ std::pair<int, int> ParseRange(std::string_view text) {
   return {ParseNumber(ends.front()), ParseNumber(ends.back())};
 }
 
+// The balance that tuning gave the stage's file, if it has one.
+void KeepTuning(int number, Stage& stage) {
+  const auto tuned = DataManager::LoadStageFile(DataManager::StagePath(number, kGameSet));
+  if (!tuned) return;
+  stage.limit_Move = tuned->limit_Move;
+  stage.scoreStar1 = tuned->scoreStar1;
+  stage.scoreStar2 = tuned->scoreStar2;
+  stage.scoreStar3 = tuned->scoreStar3;
+}
+
 void DraftPlans(std::pair<int, int> range) {
   const DraftBook book = ReadDraftBook(std::string(kBookFolder));
   std::vector<std::pair<int, Stage>> chosen;
@@ -57,7 +69,10 @@ void DraftPlans(std::pair<int, int> range) {
     throw DataError(fmt::format("no plan line for stages {}-{}", range.first, range.second));
   }
   std::ranges::sort(chosen, {}, &std::pair<int, Stage>::first);
-  for (const auto& [number, stage] : chosen) Save(number, stage);
+  for (auto& [number, stage] : chosen) {
+    KeepTuning(number, stage);
+    Save(number, stage);
+  }
 }
 
 }  // namespace
