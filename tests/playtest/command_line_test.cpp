@@ -6,11 +6,14 @@
 
 #include "engine/io/files.h"
 #include "engine/io/json.h"
+#include "game/data/stage.h"
+#include "game/data/stage_text.h"
 #include "playtest/workers.h"
 #include "support/shell.h"
 
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -55,6 +58,12 @@ class CommandLineTest : public testing::Test {
   void Write(const std::string& name, std::string_view text) {
     WriteFile(m_folder.Path() + '/' + name, text);
   }
+
+  std::string Read(const std::string& name) {
+    return ReadFile(m_folder.Path() + '/' + name).value_or("");
+  }
+
+  Stage ReadStage(const std::string& name) { return ParseStage(Read(name), name); }
 
  private:
   ScratchFolder m_folder;
@@ -146,6 +155,8 @@ TEST_F(CommandLineTest, WhatCannotBeDoneIsRefusedWithItsReason) {
       {"bot 3-2", "backwards"},
       {"bot 1 --runs 0", "--runs"},
       {"bot 1 --policy clever", "clever"},
+      {"tune random:3", "no stage file"},
+      {"curve 1", "--svg"},
       {"shots out --size 720", "720"},
       {"shots out --size 0x9", "0x9"},
       {"shots out --language elvish", "elvish"},
@@ -193,6 +204,75 @@ TEST_F(CommandLineTest, AShortMonkeyRunFindsNoFault) {
                                        R"("clears":[1-9][0-9]*,"seconds":[0-9.]+\})")));
   EXPECT_THAT(Playtest("monkey --frames 3000 --start-stage 4"),
               ElementsAre(HasSubstr(R"({"frames":3000,"faults":0,)")));
+}
+
+int NumberIn(const std::string& line, const char* field) {
+  const JsonDocument document(line, "the line");
+  const JsonContext context;
+  return static_cast<int>(document.Root(context).Find(field)->AsInteger(0, INT32_MAX));
+}
+
+// Thirty reds of five colours on a small board want about 35 moves for nine wins in ten. The
+// search finds the same limit from either side, and the file then holds it and the star marks
+// of the wins there. A file is tuned as the stage that its name gives, or else as the first
+// stage: "a.txt" aims at 90%, and "24.txt" at 63%.
+TEST_F(CommandLineTest, TuneSearchesTheMoveLimitFromEitherSideAndWritesTheStage) {
+  const std::string kBoard =
+      ". . . . .\n. . . . .\n. . . . .\n. . . . .\n. . . . .\ncolors RGBYP\n";
+  struct Case {
+    const char* file;
+    int moves;
+    const char* mission;
+    int target;
+    const char* fit;
+    // 0 for the limit found from the first side.
+    int tunedMoves;
+  };
+  const Case kCases[] = {{"a.txt", 12, "Red 30", 90, "good", 0},
+                         {"a.txt", 45, "Red 30", 90, "good", 0},
+                         {"a.txt", 30, "Red 300", 90, "too_hard", 45},
+                         {"24.txt", 30, "Red 3", 63, "too_easy", 12}};
+  int found = 0;
+  for (const auto& [file, moves, mission, target, fit, tunedMoves] : kCases) {
+    SCOPED_TRACE(fmt::format("{}: {} moves, {}", file, moves, mission));
+    Write("a.sketch", fmt::format("{}moves {}\nmission {}\n", kBoard, moves, mission));
+    Playtest(fmt::format("save a.sketch {}", file));
+    const bool fits = std::string(fit) == "good";
+    const auto lines = Playtest(fmt::format("tune {} --runs 20 --jobs 3", file), fits ? 0 : 1);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_THAT(lines[0], MatchesRegex(fmt::format(R"(\{{"stage":"{}","target":{},"moves":[0-9]+,)"
+                                                   R"("runs":20,"wins":[0-9]+,"stuck":0,)"
+                                                   R"("no_moves":0,"fit":"{}".*)",
+                                                   file, target, fit)));
+    const Stage tuned = ReadStage(file);
+    EXPECT_EQ(tuned.limit_Move, NumberIn(lines[0], "moves"));
+    if (found == 0) found = tuned.limit_Move;
+    EXPECT_EQ(tuned.limit_Move, tunedMoves > 0 ? tunedMoves : found);
+    if (lines[0].find("two_stars") == std::string::npos) continue;
+    EXPECT_EQ(tuned.scoreStar2, NumberIn(lines[0], "two_stars") / 10 * 10);
+    EXPECT_EQ(tuned.scoreStar3, NumberIn(lines[0], "three_stars") / 10 * 10);
+    EXPECT_EQ(tuned.scoreStar1, tuned.scoreStar2 / 2);
+  }
+  EXPECT_GT(found, 12);
+  EXPECT_LT(found, 45);
+}
+
+// One of the game's stages is written where the editor writes it, below the working folder.
+TEST_F(CommandLineTest, TuneWritesAStageOfTheGameAsTheEditorDoes) {
+  const auto lines = Playtest("tune 3 --runs 4");
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(ReadStage("Assets/Data/Stage/A/3.txt").limit_Move, NumberIn(lines[0], "moves"));
+}
+
+TEST_F(CommandLineTest, TheCurvePrintsBothBotsRatesAndDrawsTheChart) {
+  const auto lines = Playtest("curve 1-2 --runs 2 --jobs 2 --svg chart.svg");
+  ASSERT_EQ(lines.size(), 2u);
+  for (size_t i = 0; i < lines.size(); ++i) {
+    EXPECT_THAT(lines[i], MatchesRegex(R"(\{"stage":)" + std::to_string(i + 1) +
+                                       R"(,"greedy":(0|50|100),"random":(0|50|100),"target":90,)"
+                                       R"("runs":2,"stuck":0,"no_moves":0\})"));
+  }
+  EXPECT_THAT(Read("chart.svg"), AllOf(StartsWith("<svg"), HasSubstr("Win rate by stage")));
 }
 
 TEST(WorkersTest, ACrashCostsOnlyItsOwnResult) {

@@ -98,6 +98,16 @@ TEST_F(LintTest, NamesTheFileOfEachThingAskedForThatIsMissing) {
                           fault("there is no text 99999", "Templates/Lint/Text.json")));
 }
 
+// The campaign's checks see the stages of the content, with their files.
+TEST_F(LintTest, AStageThatRepeatsAnotherIsAFaultOfBoth) {
+  AddListedStage(21, *ReadPackedText(m_content, "Data/Stage/1"));
+  ContentLint lint = Lint();
+  lint.CheckFiles();
+  EXPECT_THAT(lint.Faults(),
+              ElementsAre(AllOf(Field(&Fault::what, HasSubstr("same layout")),
+                                Field(&Fault::where, "Data/Stage/1.zip, Data/Stage/21.zip"))));
+}
+
 TEST_F(LintTest, ATranslationThatIsStillEnglishIsAFaultOnlyWhenTranslationsAreRequired) {
   for (const bool required : {false, true}) {
     ContentLint lint(m_content, required);

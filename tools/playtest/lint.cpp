@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include <fmt/core.h>
+#include <fmt/format.h>
 
 #include "engine/engine.h"
 #include "engine/io/data_error.h"
@@ -12,8 +12,10 @@
 #include "engine/text/text.h"
 #include "game/data/data_manager.h"
 #include "game/data/table_data_manager.h"
+#include "game/ui/map/stage_item_manager.h"
 #include "game/ui/tutorial/tutorial_info.h"
 #include "game/ui/widgets/text_localization.h"
+#include "playtest/campaign_lint.h"
 #include "playtest/headless_game.h"
 #include "playtest/shots.h"
 
@@ -48,6 +50,10 @@ std::optional<int> StageNumber(std::string_view file) {
   file.remove_prefix(kStageFolder.size());
   file.remove_suffix(kPackedText.size());
   return IsNumber(file) ? std::optional(std::stoi(std::string(file))) : std::nullopt;
+}
+
+std::string StageFile(int number) {
+  return fmt::format("{}{}{}", kStageFolder, number, kPackedText);
 }
 
 // The template's name, for a file that holds one.
@@ -101,16 +107,29 @@ void ContentLint::CheckFiles() {
   CheckTexts();
 }
 
+// The campaign's checks see the stages that load.
 void ContentLint::CheckStages() {
+  std::map<int, Stage> loaded;
   for (const std::string& file : m_packedFiles) {
     const std::optional<int> number = StageNumber(file);
     if (!number) continue;
     ++stages;
     try {
-      if (!DataManager::LoadStage(m_content, *number)) AddFault("it cannot be read", file);
+      if (auto stage = DataManager::LoadStage(m_content, *number)) {
+        loaded.emplace(*number, std::move(*stage));
+      } else {
+        AddFault("it cannot be read", file);
+      }
     } catch (const DataError& error) {
       AddFault(error.what(), file);
     }
+  }
+  const int mapStages = StageItemManager::Instance->LastStage;
+  for (CampaignFault& fault : FindCampaignFaults(loaded, mapStages)) {
+    std::vector<std::string> files;
+    for (const int number : fault.stages) files.push_back(StageFile(number));
+    AddFault(std::move(fault.what),
+             files.empty() ? "the campaign" : fmt::format("{}", fmt::join(files, ", ")));
   }
 }
 

@@ -1,5 +1,6 @@
 // Checks all the packed content with the game's own loaders, and lists what is wrong. Every stage
-// must load and pass the stage check. Every scene and template must build, which proves that the
+// must load and pass the stage check, and the stages together must pass the campaign's checks
+// (campaign_lint.h). Every scene and template must build, which proves that the
 // sprites, clips, objects and handlers that it names exist. Every text number that a template or
 // tutorial page asks for must have a text in every language. Every label on every screen and
 // window must have its glyphs and fit, in the language that it is shown in.

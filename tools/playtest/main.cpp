@@ -7,11 +7,13 @@
 #include "engine/base/log.h"
 #include "playtest/bot_command.h"
 #include "playtest/campaign_command.h"
+#include "playtest/curve_command.h"
 #include "playtest/lint_command.h"
 #include "playtest/monkey_command.h"
 #include "playtest/moves_command.h"
 #include "playtest/save_command.h"
 #include "playtest/shots_command.h"
+#include "playtest/tune_command.h"
 
 namespace {
 
@@ -21,9 +23,10 @@ void AddOptions(CLI::App& line, MovesCommand& moves) {
   line.add_option("--shot", moves.shotPath, "Draw the last state into this PNG file");
 }
 
+constexpr int kMostRuns = 1'000'000;
+constexpr int kMostJobs = 256;
+
 void AddOptions(CLI::App& line, BotCommand& bot) {
-  constexpr int kMostRuns = 1'000'000;
-  constexpr int kMostJobs = 256;
   line.add_option("stages", bot.stages, "A stage, or a range such as 1-300 or random:0-99")
       ->required();
   line.add_option("--runs", bot.runs, "For each stage")->check(CLI::Range(1, kMostRuns));
@@ -33,6 +36,24 @@ void AddOptions(CLI::App& line, BotCommand& bot) {
   };
   line.add_option_function<std::string>("--policy", setPolicy, "Greedy unless given")
       ->check(CLI::IsMember({"greedy", "random"}));
+}
+
+void AddOptions(CLI::App& line, TuneCommand& tune) {
+  line.add_option("stages", tune.stages, "A stage, a stage file, or a range such as 21-300")
+      ->required();
+  line.add_option("--runs", tune.runs, "For each stage and move limit")
+      ->check(CLI::Range(1, kMostRuns))
+      ->capture_default_str();
+  line.add_option("--jobs", tune.jobs, "Worker processes")->check(CLI::Range(1, kMostJobs));
+}
+
+void AddOptions(CLI::App& line, CurveCommand& curve) {
+  line.add_option("stages", curve.stages, "A stage, or a range such as 1-300")->required();
+  line.add_option("--runs", curve.runs, "For each stage and bot")
+      ->check(CLI::Range(1, kMostRuns))
+      ->capture_default_str();
+  line.add_option("--jobs", curve.jobs, "Worker processes")->check(CLI::Range(1, kMostJobs));
+  line.add_option("--svg", curve.svgPath, "Draw the chart into this SVG file")->required();
 }
 
 void AddOptions(CLI::App& line, SaveCommand& save) {
@@ -109,6 +130,11 @@ int main(int argc, char** argv) {
                              "Play actions on a stage, print the board after each, and what is "
                              "wrong with it once it waits");
   commands.Add<BotCommand>("bot", "Play stages to their end, and count the wins and the faults");
+  commands.Add<TuneCommand>("tune",
+                            "Set the move limits and star marks of stages from the bot's play");
+  commands.Add<CurveCommand>("curve",
+                             "Measure both bots' win rates against the campaign's curve, and "
+                             "draw them");
   commands.Add<MonkeyCommand>("monkey", "Play everything at random, and look for faults");
   commands.Add<ShotsCommand>("shots", "Draw every screen and window, or the boards of stages");
   commands.Add<CampaignCommand>("campaign", "Play as a new player from the first launch on");

@@ -54,7 +54,11 @@ std::unique_ptr<Stage> LoadStageFile(const std::string& path) {
 }
 
 void SaveStage(int stage, const Stage& csd, int set) {
-  SaveToFile(StagePath(stage, set), FormatStage(csd));
+  SaveStageFile(StagePath(stage, set), csd);
+}
+
+void SaveStageFile(const std::string& path, const Stage& csd) {
+  SaveToFile(path, FormatStage(csd));
 }
 
 std::unique_ptr<MysteryData> LoadMysteryData(Resources& resources) {

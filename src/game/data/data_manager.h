@@ -23,6 +23,8 @@ std::unique_ptr<Stage> LoadStage(Resources& resources, int stage);
 std::unique_ptr<Stage> LoadStageFile(const std::string& path);
 // Does not check the stage: unfinished work may be saved.
 void SaveStage(int stage, const Stage& csd, int set);
+// The same, to a plain stage file anywhere.
+void SaveStageFile(const std::string& path, const Stage& csd);
 
 // The tables come with their totals worked out.
 std::unique_ptr<MysteryData> LoadMysteryData(Resources& resources);

@@ -103,3 +103,5 @@ Stage NewStageRecord();
 
 // The cell that cell `i` goes to.
 int RotIdx(int i, RotType type);
+// Moves the stage's layers, pieces and focus as the editor's Mirror and Turn buttons do.
+void RotStageCells(Stage& stage, RotType type);

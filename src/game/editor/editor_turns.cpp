@@ -112,15 +112,19 @@ int RotIdx(int i, RotType type) {
   return i;
 }
 
-void EditorGrid::RotStage(RotType type) {
-  for (auto& stack : CSD.panels) {
+void RotStageCells(Stage& stage, RotType type) {
+  for (auto& stack : stage.panels) {
     for (PanelData& layer : stack.listinfo) TurnLayer(layer, type);
   }
-  MoveCells(CSD.panels, type);
-  ReanchorSteles(CSD.panels);
-  MoveCells(CSD.items, type);
-  MoveCells(CSD.colors, type);
-  for (int& cell : CSD.focus) cell = RotIdx(cell, type);
+  MoveCells(stage.panels, type);
+  ReanchorSteles(stage.panels);
+  MoveCells(stage.items, type);
+  MoveCells(stage.colors, type);
+  for (int& cell : stage.focus) cell = RotIdx(cell, type);
+}
+
+void EditorGrid::RotStage(RotType type) {
+  RotStageCells(CSD, type);
   SetStage();
 }
 
