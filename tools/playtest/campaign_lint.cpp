@@ -10,6 +10,7 @@
 #include "game/data/conveyer_belt_info.h"
 #include "game/data/stage.h"
 #include "game/editor/editor_grid.h"
+#include "game/match/mission_goals.h"
 #include "playtest/move_search.h"
 
 namespace {
@@ -70,9 +71,12 @@ std::string OutlineKey(const Stage& stage) {
   return MirroredKey(stage, OutlineText);
 }
 
+// As the game plays them: a board with steles asks for them without a word in the file.
 std::set<MissionKind> MissionKinds(const Stage& stage) {
+  Stage played = stage;
+  CompleteMissions(played);
   std::set<MissionKind> kinds;
-  for (const MissionInfo& mission : stage.missionInfo) {
+  for (const MissionInfo& mission : played.missionInfo) {
     if (mission.kind != MissionKind::None) kinds.insert(mission.kind);
   }
   return kinds;
