@@ -47,8 +47,8 @@ TEST(MoveSearchTest, FindsTheLimitNearestTheTargetOrTheNearestEnd) {
       {70, 75, 1, 12, Fit::Good},     // above, but within ten points
       {70, 81, 1, 12, Fit::TooEasy},  // eleven points above
       {33, 0, 1, 45, Fit::Good},      // only the last limit reaches it
-      {32, 0, 6, 17, Fit::Good},      // 30% at 17 lies nearer than 36% at 18
-      {31, 0, 7, 17, Fit::Good},      // 28% at 16 lies nearer, but is too hard for any stage
+      {38, 0, 6, 18, Fit::Good},      // 36% at 18 lies nearer than 42% at 19
+      {34, 0, 8, 17, Fit::Good},      // 32% at 16 lies nearer, but is too hard for any stage
   };
   for (const auto& [target, rateAtFewest, risePerMove, moves, fit] : kCases) {
     SCOPED_TRACE(testing::Message() << target << "% from " << rateAtFewest << "% +" << risePerMove);
@@ -66,8 +66,8 @@ TEST(DifficultyCurveTest, SectionsRiseAndFallInASawToothAndTutorialsAreEasy) {
     int stage;
     int target;
   };
-  const Case kCases[] = {{1, 90},   {20, 90},  {21, 84},  {24, 63},  {25, 56},  {26, 84},
-                         {100, 56}, {101, 69}, {103, 55}, {200, 41}, {201, 59}, {300, 31}};
+  const Case kCases[] = {{1, 90},   {20, 90},  {21, 80},  {24, 65},  {25, 60},  {26, 80},
+                         {100, 60}, {101, 65}, {103, 55}, {200, 45}, {201, 55}, {300, 35}};
   for (const auto& [stage, target] : kCases)
     EXPECT_EQ(TargetWinRate(stage, kNone), target) << stage;
   EXPECT_EQ(TargetWinRate(22, {22}), 90);

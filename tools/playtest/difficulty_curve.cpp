@@ -18,7 +18,7 @@ constexpr int kEasyWinRate = 90;
 // The first stages, which teach the game.
 constexpr int kLastOpeningStage = 20;
 // By the stage's number modulo five: after the hardest comes the easiest.
-constexpr std::array kSawTooth{-14, 14, 7, 0, -7};
+constexpr std::array kSawTooth{-10, 10, 5, 0, -5};
 constexpr const char* kTutorialTemplate = "Templates/Ui/Tutorial";
 
 }  // namespace
