@@ -47,8 +47,8 @@ TEST(MoveSearchTest, FindsTheLimitNearestTheTargetOrTheNearestEnd) {
       {70, 75, 1, 12, Fit::Good},     // above, but within ten points
       {70, 81, 1, 12, Fit::TooEasy},  // eleven points above
       {33, 0, 1, 45, Fit::Good},      // only the last limit reaches it
-      {38, 0, 6, 18, Fit::Good},      // 36% at 18 lies nearer than 42% at 19
-      {34, 0, 8, 17, Fit::Good},      // 32% at 16 lies nearer, but is too hard for any stage
+      {44, 0, 7, 18, Fit::Good},      // 42% at 18 lies nearer than 49% at 19
+      {39, 0, 9, 17, Fit::Good},      // 36% at 16 lies nearer, but is too hard for any stage
   };
   for (const auto& [target, rateAtFewest, risePerMove, moves, fit] : kCases) {
     SCOPED_TRACE(testing::Message() << target << "% from " << rateAtFewest << "% +" << risePerMove);

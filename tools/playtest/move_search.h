@@ -18,7 +18,7 @@ class MoveSearch {
   // How far, in points, the win rate at the fewest moves may lie above the target.
   static constexpr float kMostOvershoot = 10;
   // In percent: below it a stage is too hard for a player who plays well.
-  static constexpr float kLeastWinRate = 35;
+  static constexpr float kLeastWinRate = 40;
 
   enum class Fit { Good, TooHard, TooEasy };
 
