@@ -438,7 +438,7 @@ void MagicColorChange(HeadlessGame& game) {
 void WideLayers(HeadlessGame& game) {
   constexpr int kLitJewels = 2;
   game.StartStage(SketchStage(R"(
-      G+makeF B+makeS     P+makeT O+makeK        Y+makeFS R+makeFT G+makeST         B+makeKF P+makeKT
+      makeF   makeS       makeT   makeK          makeFS   makeFT   makeST           makeKF   makeKT
       R       cakeA       cakeB   jewelA         jewelB   tree1    tree2            tree3    Y
       B       cakeC       cakeD   jewelC         jewelD   block    G                P        O
       Y       G+stele2x2  B       R+stele3x2     P        O        G+stele2x1+cover2 B+cover Y

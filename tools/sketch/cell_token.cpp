@@ -203,6 +203,9 @@ SketchCell ParseCellToken(std::string_view token) {
   if (std::ranges::none_of(cell.layers, IsGround)) {
     cell.layers.insert(cell.layers.begin(), ParseLayer("floor"));
   }
+  const bool isOnCreator = std::ranges::any_of(
+      cell.layers, [](const PanelData& layer) { return IsCreator(layer.paneltype); });
+  if (isOnCreator && cell.item != ItemType::None) Expected("a creator with no piece on it", token);
   return cell;
 }
 
