@@ -14,8 +14,13 @@ PanelData* FindLayer(Stage& stage, int cell, PanelType type) {
   return layer == layers.end() ? nullptr : &*layer;
 }
 
-// A cell that belongs to another stele gets a second layer, for the stage check to refuse.
+// A cell that belongs to another stele gets a second layer, for the stage check to refuse. A
+// cell that the picture leaves out gets a floor, as the editor lays one under what is painted on
+// a hole.
 void JoinStele(Stage& stage, int cell, const PanelData& stele) {
+  if (PanelData* hole = FindLayer(stage, cell, PanelType::Default_Empty)) {
+    *hole = ParseCellToken("~").layers.front();
+  }
   PanelData* drawn = FindLayer(stage, cell, PanelType::Stele);
   if (drawn && drawn->value == kNoAnchor && drawn->defence == stele.defence) {
     *drawn = stele;

@@ -86,9 +86,19 @@ TEST(Sketch, ErrorsNameTheLine) {
   for (const std::string line :
        {"R Q", "R+", "ice2x", "ring", "belt", ". . . . . . . . . .", "moves", "colors RX",
         "focus 9,0", "mission Toffee", "spawn Toffee", "spawn Bear min=1", "hintItemType Toffee",
-        "limit_Move"}) {
+        "limit_Move", "R+makeS"}) {
     EXPECT_THAT(DataErrorOf([&] { SketchStage(".\n" + line); }), StartsWith("sketch: line 2: "))
         << line;
+  }
+}
+
+// A stele's cells that the picture leaves out get a floor, as in the editor.
+TEST(Sketch, AStelesCellsLeftOutGetAFloor) {
+  const Stage stage = SketchStage("stele2x2");
+  for (const int cell : {0, 1, 9, 10}) {
+    const auto& layers = stage.panels[cell].listinfo;
+    ASSERT_FALSE(layers.empty()) << cell;
+    EXPECT_EQ(layers.front().paneltype, PanelType::Default_Full) << cell;
   }
 }
 
