@@ -6,6 +6,7 @@
 #include "engine/io/resources.h"
 #include "playtest/command.h"
 #include "playtest/shots.h"
+#include "sketch/words.h"
 
 namespace {
 
@@ -28,6 +29,13 @@ class LintTest : public testing::Test {
   void AddListedStage(int number, const std::string& text) {
     AddPackedText(m_content, "Data/Stage/" + std::to_string(number), text);
     m_listed += PackedTextPath("Data/Stage/" + std::to_string(number)) + '\n';
+  }
+
+  // The packed table's line for that number: the number, then a column for each language.
+  std::string TextRow(int number) {
+    const std::string table = *ReadPackedText(m_content, "Table/Text");
+    const size_t row = table.find('\n' + std::to_string(number) + '|');
+    return table.substr(row + 1, table.find('\n', row + 1) - row - 1);
   }
 
   // Gives the text of that number another English text.
@@ -61,18 +69,34 @@ class LintTest : public testing::Test {
   std::string m_listed;
 };
 
-// The content that ships is sound on every screen; what it lacks are the translations, which are
-// counted for each language.
+// The content that ships is sound on every screen; the texts that a language still gives in
+// English are counted for it.
 TEST_F(LintTest, FindsNoFaultInTheContentAndCountsTheTextsStillInEnglish) {
+  ContentLint shipped = Lint();
+  shipped.CheckFiles();
+  shipped.CheckLabels(ScreensAndWindows(), Language::EN);
+  EXPECT_THAT(shipped.Faults(), IsEmpty());
+  EXPECT_GE(shipped.stages, 5);
+  EXPECT_GT(shipped.labels, shipped.texts);
+  EXPECT_FALSE(shipped.untranslated.contains("en"));
+
+  // The options title in English everywhere: one more for each language that had translated it.
+  constexpr int kOptionsTitle = 19;
+  const std::string row = TextRow(kOptionsTitle);
+  ReplaceText(kOptionsTitle, "Options");
   ContentLint lint = Lint();
   lint.CheckFiles();
-  lint.CheckLabels(ScreensAndWindows(), Language::EN);
-  EXPECT_THAT(lint.Faults(), IsEmpty());
-  EXPECT_GE(lint.stages, 5);
-  EXPECT_GT(lint.labels, lint.texts);
-  EXPECT_EQ(lint.untranslated.size(), kLanguageCodes.size() - 1);
-  EXPECT_EQ(lint.untranslated.at("de"), lint.texts);
-  EXPECT_FALSE(lint.untranslated.contains("en"));
+  const auto count = [](const ContentLint& of, std::string_view code) {
+    const auto found = of.untranslated.find(std::string(code));
+    return found == of.untranslated.end() ? 0 : found->second;
+  };
+  for (size_t index = 0; index < kLanguageCodes.size(); ++index) {
+    if (static_cast<Language>(index) == Language::EN) continue;
+    const bool wasTranslated = Split(row, '|').at(index + 1) != "Options";
+    EXPECT_EQ(count(lint, kLanguageCodes[index]),
+              count(shipped, kLanguageCodes[index]) + (wasTranslated ? 1 : 0))
+        << kLanguageCodes[index];
+  }
 }
 
 TEST_F(LintTest, NamesTheFileOfEachThingAskedForThatIsMissing) {
