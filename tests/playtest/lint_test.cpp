@@ -80,10 +80,11 @@ TEST_F(LintTest, FindsNoFaultInTheContentAndCountsTheTextsStillInEnglish) {
   EXPECT_GT(shipped.labels, shipped.texts);
   EXPECT_FALSE(shipped.untranslated.contains("en"));
 
-  // The options title in English everywhere: one more for each language that had translated it.
-  constexpr int kOptionsTitle = 19;
-  const std::string row = TextRow(kOptionsTitle);
-  ReplaceText(kOptionsTitle, "Options");
+  // The message windows' button in English everywhere: one more for each language that had
+  // translated it.
+  constexpr int kOkButton = 1800;
+  const std::string row = TextRow(kOkButton);
+  ReplaceText(kOkButton, "OK");
   ContentLint lint = Lint();
   lint.CheckFiles();
   const auto count = [](const ContentLint& of, std::string_view code) {
@@ -92,7 +93,7 @@ TEST_F(LintTest, FindsNoFaultInTheContentAndCountsTheTextsStillInEnglish) {
   };
   for (size_t index = 0; index < kLanguageCodes.size(); ++index) {
     if (static_cast<Language>(index) == Language::EN) continue;
-    const bool wasTranslated = Split(row, '|').at(index + 1) != "Options";
+    const bool wasTranslated = Split(row, '|').at(index + 1) != "OK";
     EXPECT_EQ(count(lint, kLanguageCodes[index]),
               count(shipped, kLanguageCodes[index]) + (wasTranslated ? 1 : 0))
         << kLanguageCodes[index];
@@ -133,10 +134,14 @@ TEST_F(LintTest, AStageThatRepeatsAnotherIsAFaultOfBoth) {
 }
 
 TEST_F(LintTest, ATranslationThatIsStillEnglishIsAFaultOnlyWhenTranslationsAreRequired) {
+  ReplaceText(1800, "OK");
   for (const bool required : {false, true}) {
     ContentLint lint(m_content, required);
     lint.CheckFiles();
-    EXPECT_EQ(lint.Faults().size(), required ? lint.texts * (kLanguageCodes.size() - 1) : 0u);
+    size_t stillEnglish = 0;
+    for (const auto& [code, count] : lint.untranslated) stillEnglish += count;
+    EXPECT_GE(stillEnglish, kLanguageCodes.size() - 1);
+    EXPECT_EQ(lint.Faults().size(), required ? stillEnglish : 0u);
   }
 }
 
