@@ -1,9 +1,6 @@
 #include "playtest/campaign.h"
 
-#include <fstream>
-
 #include <fmt/core.h>
-#include <unistd.h>
 
 #include "engine/text/text.h"
 #include "game/core/game_manager.h"
@@ -13,6 +10,7 @@
 #include "game/ui/windows/base_window.h"
 #include "game/ui/windows/window_manager.h"
 #include "playtest/bot.h"
+#include "playtest/resident_memory.h"
 
 namespace {
 
@@ -39,15 +37,6 @@ SceneObject& Control(WindowIds window, const std::string& path) {
   SceneObject* control = Windows().GetWindow(window)->Object().Find(path);
   if (!control) throw std::runtime_error(fmt::format("{} has no {}", EnumName(window), path));
   return *control;
-}
-
-int ResidentMegabytes() {
-  constexpr int kBytesInMegabyte = 1 << 20;
-  std::ifstream statm("/proc/self/statm");
-  long pages = 0;
-  long resident = 0;
-  statm >> pages >> resident;
-  return static_cast<int>(resident * sysconf(_SC_PAGESIZE) / kBytesInMegabyte);
 }
 
 }  // namespace

@@ -29,6 +29,15 @@ void HeadlessGame::Start() {
   engine->GetScene().Load("Splash");
 }
 
+void HeadlessGame::Step(int ticks) {
+  if (!afterTick) return host.Step(*engine, ticks);
+  for (int i = 0; i < ticks; ++i) {
+    const auto start = std::chrono::steady_clock::now();
+    host.Step(*engine);
+    afterTick(std::chrono::steady_clock::now() - start);
+  }
+}
+
 void HeadlessGame::Launch() {
   Start();
   StepUntil([] {

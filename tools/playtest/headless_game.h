@@ -2,6 +2,7 @@
 // lasts from one launch to the next. Tests and the workbench both play through this.
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <limits>
 #include <optional>
@@ -30,7 +31,7 @@ class HeadlessGame {
   void Launch();
   void Quit();
 
-  void Step(int ticks = 1) { host.Step(*engine, ticks); }
+  void Step(int ticks = 1);
   void StepSeconds(float seconds) { Step(Clock::TicksFor(seconds)); }
   // False when patience runs out first.
   bool TryStepUntil(const std::function<bool()>& condition);
@@ -65,6 +66,8 @@ class HeadlessGame {
   static bool IsGiftFlying();
 
   uint64_t seed = 1;
+  // Told after each tick that Step runs, with the time that the tick took.
+  std::function<void(std::chrono::nanoseconds)> afterTick;
   HeadlessHost host;
   std::optional<Engine> engine;
   std::optional<Finger> finger;

@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 
 #include "engine/base/log.h"
+#include "playtest/bench_command.h"
 #include "playtest/bot_command.h"
 #include "playtest/campaign_command.h"
 #include "playtest/curve_command.h"
@@ -90,6 +91,8 @@ void AddOptions(CLI::App& line, CampaignCommand& campaign) {
   line.add_option("--to", campaign.to, "The last stage to clear; the map's last by default");
 }
 
+void AddOptions(CLI::App&, BenchCommand&) {}
+
 class CommandLine {
  public:
   CommandLine() { m_app.require_subcommand(1); }
@@ -139,6 +142,9 @@ int main(int argc, char** argv) {
   commands.Add<ShotsCommand>("shots", "Draw every screen and window, or the boards of stages");
   commands.Add<CampaignCommand>("campaign", "Play as a new player from the first launch on");
   commands.Add<LintCommand>("lint", "Check that all the content loads and has what it asks for");
+  commands.Add<BenchCommand>("bench",
+                             "Time the frames of the heaviest board, a launch and the "
+                             "stage starts, off screen");
   commands.Add<SaveCommand>("save", "Write a stage, such as a random one, as a plain stage file");
   return static_cast<int>(commands.Run(argc, argv));
 }

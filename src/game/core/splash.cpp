@@ -13,7 +13,6 @@ void Splash::OnStart() {
 }
 
 Routine Splash::CompanylogoStart() {
-  constexpr float kLogoTime = 0.9f;
-  co_await Seconds(kLogoTime);
+  co_await Seconds(kLogoSeconds);
   TheEngine().RequestScene("Threematch");
 }

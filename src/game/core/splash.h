@@ -5,6 +5,9 @@
 
 class Splash : public Component {
  public:
+  // However fast the machine, the logo stays this long.
+  static constexpr float kLogoSeconds = 0.9f;
+
   void Describe(Fields& field) override;
 
  private:

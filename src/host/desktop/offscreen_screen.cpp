@@ -60,11 +60,16 @@ OffscreenScreen::OffscreenScreen(Vec2i size)
 OffscreenScreen::~OffscreenScreen() = default;
 
 Bitmap OffscreenScreen::Paint(const DrawList& list) {
-  assert(list.ScreenSize() == m_size);
-  m_surface->painter.Paint(list);
+  PaintAndWait(list);
 
   Bitmap bitmap{m_size, std::vector<uint8_t>(m_size.x * m_size.y * Bitmap::kChannels)};
   glReadPixels(0, 0, m_size.x, m_size.y, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
   TurnUpsideDown(bitmap);
   return bitmap;
+}
+
+void OffscreenScreen::PaintAndWait(const DrawList& list) {
+  assert(list.ScreenSize() == m_size);
+  m_surface->painter.Paint(list);
+  glFinish();
 }

@@ -16,6 +16,8 @@ class OffscreenScreen {
 
   // The list must have been drawn for this screen's size.
   Bitmap Paint(const DrawList& list);
+  // Paints it and waits until the driver has finished, as a window waits for its frame.
+  void PaintAndWait(const DrawList& list);
 
  private:
   struct Surface;

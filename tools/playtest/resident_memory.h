@@ -1,0 +1,4 @@
+// How much memory this process holds now.
+#pragma once
+
+int ResidentMegabytes();
