@@ -1,3 +1,5 @@
+#include <set>
+
 #include <fmt/core.h>
 
 #include "engine/render/sprite.h"
@@ -77,5 +79,43 @@ TEST_F(BreadTest, ABottleCageOnTheCellKeepsItWhole) {
   EXPECT_EQ(cell.GetPanel<BreadPanel>()->Defence, 2);
   cell.m_listPanel.erase(cell.m_listPanel.begin());
 }
+
+// Every hit point that the stages give a layer has a picture of its own, so that the count shows:
+// each layer here starts at the most hit points that any stage gives it.
+struct DeepestLayer {
+  const char* name;
+  const char* cell;
+  PanelType type;
+  int hits;
+};
+
+const DeepestLayer kDeepestLayers[] = {
+    {"IceCage", "R+ice3", PanelType::Ice_Cage, 3},
+    {"LollyCage", "R+lolly3", PanelType::Lolly_Cage, 3},
+    {"Jar", "R+bottle4", PanelType::Bottle_Cage, 4},
+    {"Wafer", "R+wafer3", PanelType::Wafer_floor, 3},
+    {"Bread", "bread5", PanelType::Bread_Block, 5},
+    {"IceCream", "cream5", PanelType::IceCream_Block, 5},
+    {"Tree", "tree5", PanelType::S_Tree, 5},
+};
+
+class DeepestLayerTest : public StageTest, public testing::WithParamInterface<DeepestLayer> {};
+
+TEST_P(DeepestLayerTest, ShowsEachHitPointAPictureOfItsOwn) {
+  const DeepestLayer& test = GetParam();
+  Play(fmt::format("{} G P O\nY Y B Y\nspawn default columns=", test.cell));
+  const Panel* layer = Cell(0, 0).GetPanel(test.type);
+  ASSERT_TRUE(layer && layer->m_SpriteRender);
+  ASSERT_EQ(layer->Defence, test.hits);
+
+  ASSERT_GE(std::ssize(layer->List_Sprite), test.hits);
+  EXPECT_EQ(layer->m_SpriteRender->sprite, layer->List_Sprite[test.hits - 1]);
+  const std::set<const Sprite*> pictures(layer->List_Sprite.begin(),
+                                         layer->List_Sprite.begin() + test.hits);
+  EXPECT_EQ(std::ssize(pictures), test.hits);
+}
+
+INSTANTIATE_TEST_SUITE_P(, DeepestLayerTest, testing::ValuesIn(kDeepestLayers),
+                         [](const auto& test) { return test.param.name; });
 
 }  // namespace
