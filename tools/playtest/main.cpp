@@ -9,6 +9,7 @@
 #include "playtest/campaign_command.h"
 #include "playtest/curve_command.h"
 #include "playtest/lint_command.h"
+#include "playtest/mix_command.h"
 #include "playtest/monkey_command.h"
 #include "playtest/moves_command.h"
 #include "playtest/save_command.h"
@@ -86,6 +87,12 @@ void AddOptions(CLI::App& line, LintCommand& lint) {
       ->capture_default_str();
 }
 
+void AddOptions(CLI::App& line, MixCommand& mix) {
+  line.add_option("stage", mix.stage, "A number, a stage file, a .sketch file or random:17")
+      ->required();
+  line.add_option("--out", mix.outPath, "Write the whole mix into this WAV file");
+}
+
 void AddOptions(CLI::App& line, CampaignCommand& campaign) {
   line.add_option("--to", campaign.to, "The last stage to clear; the map's last by default");
 }
@@ -139,6 +146,9 @@ int main(int argc, char** argv) {
   commands.Add<ShotsCommand>("shots", "Draw every screen and window, or the boards of stages");
   commands.Add<CampaignCommand>("campaign", "Play as a new player from the first launch on");
   commands.Add<LintCommand>("lint", "Check that all the content loads and has what it asks for");
+  commands.Add<MixCommand>("mix",
+                           "Play a stage with the sound on, and measure its mix: its peak, what "
+                           "clips, and the levels of the music and the effects");
   commands.Add<SaveCommand>("save", "Write a stage, such as a random one, as a plain stage file");
   return static_cast<int>(commands.Run(argc, argv));
 }
