@@ -81,6 +81,7 @@ TEST_F(LintTest, FindsNoFaultInTheContentAndCountsTheTextsStillInEnglish) {
   EXPECT_GE(shipped.stages, 5);
   EXPECT_GT(shipped.labels, shipped.texts);
   EXPECT_FALSE(shipped.untranslated.contains("en"));
+  EXPECT_EQ(shipped.seams.size(), 4u);
 
   // The message windows' button in English everywhere: one more for each language that had
   // translated it.
@@ -157,6 +158,7 @@ TEST_F(LintTest, AClipThatSoundsLikeAnotherOrATuneThatDoesNotLoopSmoothlyIsAFaul
        "Audio/clear_bgm.ogg"},
       {"intro_bgm", Recording("synth 2 sine 220 pad 0 0.5"), "falls silent at its seam",
        "Audio/intro_bgm.ogg"},
+      {"popup", Recording("synth 3 pinknoise fade 0.2 3 0.5"), "lasts 3.0 s", "Audio/popup.ogg"},
   };
   for (const auto& [clip, recording, fault, where] : kCases) {
     SCOPED_TRACE(clip);

@@ -213,7 +213,7 @@ void ContentLint::CheckSounds() {
     AddFault(std::move(what), std::move(where));
   });
   sounds.CheckAskedClips(m_askedClips, m_maxCombo);
-  sounds.CheckClipsDiffer();
+  sounds.CheckClips();
   sounds.CheckTunes();
   seams = std::move(sounds.seams);
   closestClips = std::move(sounds.closest);

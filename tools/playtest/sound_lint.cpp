@@ -1,5 +1,6 @@
 #include "playtest/sound_lint.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -80,6 +81,10 @@ constexpr std::string_view kComboFamily = "combo";
 constexpr std::string_view kStarFamily = "star";
 constexpr int kStarsPerStage = 3;
 
+// An effect is over before the next move.
+constexpr double kLongestEffectSeconds = 2.5;
+constexpr double kSamplesPerSecond = 44100;
+
 // Below this mean difference of their bands, two clips are heard as the same sound.
 constexpr float kAlikeDecibels = 6;
 
@@ -126,7 +131,7 @@ void SoundLint::CheckAskedClips(const std::map<std::string, std::string>& askedB
   }
 }
 
-void SoundLint::CheckClipsDiffer() {
+void SoundLint::CheckClips() {
   struct Heard {
     std::string name;
     SoundPrint print;
@@ -134,8 +139,13 @@ void SoundLint::CheckClipsDiffer() {
   std::vector<Heard> clips;
   for (std::string& name : PackedClips(m_content)) {
     try {
-      SoundPrint print(DecodeClip(m_content, name));
-      clips.push_back({std::move(name), std::move(print)});
+      const std::vector<StereoSample> samples = DecodeClip(m_content, name);
+      const double seconds = static_cast<double>(samples.size()) / kSamplesPerSecond;
+      if (seconds > kLongestEffectSeconds && std::ranges::find(kTunes, name) == kTunes.end()) {
+        m_addFault(fmt::format("the effect \"{}\" lasts {:.1f} s", name, seconds),
+                   RecordingOf(name));
+      }
+      clips.push_back({std::move(name), SoundPrint(samples)});
     } catch (const DataError& error) {
       m_addFault(error.what(), RecordingOf(name));
     }

@@ -1,5 +1,6 @@
-// The checks of the game's sound: every clip that the game or a template asks for is there, no two
-// clips sound alike, each family climbs, and every tune loops without a click or a gap.
+// The checks of the game's sound: every clip that the game or a template asks for is there, every
+// effect is short, no two clips sound alike, the combo sounds climb, and every tune loops without a
+// click or a gap.
 #pragma once
 
 #include <functional>
@@ -19,8 +20,8 @@ class SoundLint {
   // By name, the first file that asks for each, beside those that the game's code asks for. A
   // combo sound is asked for up to the stage's highest.
   void CheckAskedClips(const std::map<std::string, std::string>& askedByTemplates, int maxCombo);
-  // Over every clip that was packed.
-  void CheckClipsDiffer();
+  // Over every clip that was packed: effects are short, and the clips differ.
+  void CheckClips();
   void CheckTunes();
 
   // Of each tune, by name.
