@@ -1,7 +1,7 @@
 #include "playtest/sound_lint.h"
 
 #include <algorithm>
-#include <array>
+#include <iterator>
 #include <optional>
 
 #include <fmt/format.h>
@@ -13,67 +13,22 @@
 
 namespace {
 
-constexpr auto kTunes =
-    std::to_array<std::string_view>({"intro_bgm", "play_bgm1", "play_bgm2", "clear_bgm"});
+constexpr std::string_view kTunes[] = {"intro_bgm", "play_bgm1", "play_bgm2", "clear_bgm"};
 
 // What the code asks for by a name of its own making, beside the tunes.
-constexpr auto kEffects = std::to_array<std::string_view>({"4m",
-                                                           "5m",
-                                                           "5move_reminder",
-                                                           "ad_box",
-                                                           "bear_destroy",
-                                                           "bear_goal",
-                                                           "bear_jump",
-                                                           "blockchange",
-                                                           "bomb",
-                                                           "booster_pick",
-                                                           "booster_unlock",
-                                                           "bottle_destroy",
-                                                           "box_open",
-                                                           "bread_destroy",
-                                                           "butterfly_ready",
-                                                           "button_click",
-                                                           "buy",
-                                                           "cage_destroy",
-                                                           "ch_2",
-                                                           "chameleon_changed",
-                                                           "coin",
-                                                           "compose_amazing",
-                                                           "compose_fantastic",
-                                                           "compose_follow me",
-                                                           "compose_perfect",
-                                                           "compose_victory",
-                                                           "compose_well_done",
-                                                           "cracker_destroy",
-                                                           "cre_candy2",
-                                                           "create_bonus",
-                                                           "crossbomb",
-                                                           "defense_destroy",
-                                                           "drop",
-                                                           "food_down",
-                                                           "ghost_sound",
-                                                           "ice_crush",
-                                                           "icecream_grows",
-                                                           "icecream_removed",
-                                                           "jellymon_eat",
-                                                           "jellymon_jump",
-                                                           "lightning",
-                                                           "line",
-                                                           "line_ready",
-                                                           "mcolor",
-                                                           "object_down",
-                                                           "play_click",
-                                                           "popup",
-                                                           "reward",
-                                                           "shuffle",
-                                                           "spiral_destroy",
-                                                           "star_c",
-                                                           "swish",
-                                                           "timebomb_destroy",
-                                                           "timebomb_explode",
-                                                           "timebomb_ticking",
-                                                           "tm",
-                                                           "w_crush"});
+// clang-format off
+constexpr std::string_view kEffects[] = {
+    "4m", "5m", "5move_reminder", "ad_box", "bear_destroy", "bear_goal", "bear_jump",
+    "blockchange", "bomb", "booster_pick", "booster_unlock", "bottle_destroy", "box_open",
+    "bread_destroy", "butterfly_ready", "button_click", "buy", "cage_destroy", "ch_2",
+    "chameleon_changed", "coin", "compose_amazing", "compose_fantastic", "compose_follow me",
+    "compose_perfect", "compose_victory", "compose_well_done", "cracker_destroy", "cre_candy2",
+    "create_bonus", "crossbomb", "defense_destroy", "drop", "food_down", "ghost_sound",
+    "ice_crush", "icecream_grows", "icecream_removed", "jellymon_eat", "jellymon_jump",
+    "lightning", "line", "line_ready", "mcolor", "object_down", "play_click", "popup", "reward",
+    "shuffle", "spiral_destroy", "star_c", "swish", "timebomb_destroy", "timebomb_explode",
+    "timebomb_ticking", "tm", "w_crush"};
+// clang-format on
 
 // The combo sounds are one sound that climbs a scale; the stars of a cleared stage are jingles of
 // their own.
@@ -141,7 +96,7 @@ void SoundLint::CheckClips() {
     try {
       const std::vector<StereoSample> samples = DecodeClip(m_content, name);
       const double seconds = static_cast<double>(samples.size()) / kSamplesPerSecond;
-      if (seconds > kLongestEffectSeconds && std::ranges::find(kTunes, name) == kTunes.end()) {
+      if (seconds > kLongestEffectSeconds && std::ranges::find(kTunes, name) == std::end(kTunes)) {
         m_addFault(fmt::format("the effect \"{}\" lasts {:.1f} s", name, seconds),
                    RecordingOf(name));
       }
