@@ -40,7 +40,7 @@ struct LoopSeam {
 
   // From the last sample to the first, of full scale, the larger of the two channels.
   float jump = 0;
-  // The size of step that the tune takes in one sample a hundred times in a thousand or less.
+  // Nine in ten of the tune's steps from one sample to the next are no larger.
   float typicalStep = 0;
   // The loudness of the quieter side of the seam, and of the whole tune, in decibels of full scale.
   float seamLevel = 0;
