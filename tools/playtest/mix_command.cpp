@@ -57,7 +57,7 @@ void Put(std::string& bytes, uint32_t value, int size) {
 }
 
 // 16-bit stereo PCM.
-void WriteWav(const std::vector<StereoSample>& samples, const std::string& path) {
+void WriteWav(const std::vector<StereoSample>& samples, std::ofstream& file) {
   constexpr int kChannels = 2;
   constexpr int kBytesPerFrame = kChannels * 2;
   const auto dataSize = static_cast<uint32_t>(samples.size() * kBytesPerFrame);
@@ -77,10 +77,7 @@ void WriteWav(const std::vector<StereoSample>& samples, const std::string& path)
     Put(bytes, static_cast<uint16_t>(sample.left), 2);
     Put(bytes, static_cast<uint16_t>(sample.right), 2);
   }
-  std::ofstream file(path, std::ios::binary);
-  if (!file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()))) {
-    throw Refusal("cannot write " + path);
-  }
+  file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
 }  // namespace
@@ -88,8 +85,15 @@ void WriteWav(const std::vector<StereoSample>& samples, const std::string& path)
 ExitStatus MixCommand::Run(const CommonOptions& common) const {
   Resources content(common.contentFolder);
   const NamedStage played = LoadNamedStage(content, stage);
+  // Before the stage is played, which takes a while.
+  std::ofstream file;
+  if (!outPath.empty()) {
+    file.open(outPath, std::ios::binary);
+    if (!file) throw Refusal("cannot write " + outPath);
+  }
   const StageMix mix = RecordStageMix(content, played, common.seed);
-  if (!outPath.empty()) WriteWav(mix.mix, outPath);
+  if (file.is_open()) WriteWav(mix.mix, file);
+  if (file.is_open() && !file.flush()) throw std::runtime_error("cannot write " + outPath);
   const MixLevels levels(mix);
   PrintResult(ToJson(MixLine{played, mix.end, levels}));
   return levels.Clips() || !levels.IsMusicUnderEffects() ? ExitStatus::Fault : ExitStatus::Sound;
