@@ -165,6 +165,8 @@ TEST_F(CommandLineTest, WhatCannotBeDoneIsRefusedWithItsReason) {
       {"shots out --language elvish", "elvish"},
       {"lint --language elvish", "elvish"},
       {"campaign --to 99999", "no stage 99999"},
+      {"mix 99999", "no stage 99999"},
+      {"mix 1 --out nowhere/mix.wav", "nowhere/mix.wav"},
       {"monkey", "--frames"},
       {"monkey --frames 0", "--frames"},
       {"monkey --frames 9 --start-stage 99999", "no stage 99999"},

@@ -1,5 +1,6 @@
 #include "playtest/lint.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "engine/io/packed_text.h"
@@ -7,6 +8,7 @@
 #include "playtest/command.h"
 #include "playtest/shots.h"
 #include "sketch/words.h"
+#include "support/shell.h"
 
 namespace {
 
@@ -79,6 +81,7 @@ TEST_F(LintTest, FindsNoFaultInTheContentAndCountsTheTextsStillInEnglish) {
   EXPECT_GE(shipped.stages, 5);
   EXPECT_GT(shipped.labels, shipped.texts);
   EXPECT_FALSE(shipped.untranslated.contains("en"));
+  EXPECT_EQ(shipped.seams.size(), 4u);
 
   // The message windows' button in English everywhere: one more for each language that had
   // translated it.
@@ -109,6 +112,11 @@ TEST_F(LintTest, NamesTheFileOfEachThingAskedForThatIsMissing) {
   AddListedFile("Templates/Lint/Part.json", R"({"Button": {"onClick": "KeepPlay"}})");
   AddListedFile("ui/lint_window.json", R"({"extends": "ui/game_quit_window",
       "children": [{"name": "Extra", "extends": "Templates/Lint/Part"}]})");
+  AddListedFile("Templates/Lint/Sound.json", R"({"PlayEffectSound": {"m_Clip": "no_such_clip"}})");
+  std::string catalog = *m_content.Read("Audio/catalog.json");
+  const size_t popup = catalog.find("\"popup\"");
+  catalog.erase(popup, catalog.find(',', popup) + 1 - popup);
+  m_content.AddFile("Audio/catalog.json", catalog);
   AddListedStage(6, R"({"limit_Move": "many"})");
   ContentLint lint = Lint();
   lint.CheckFiles();
@@ -120,7 +128,47 @@ TEST_F(LintTest, NamesTheFileOfEachThingAskedForThatIsMissing) {
               ElementsAre(fault("limit_Move", "Data/Stage/6.zip"),
                           fault("no_such_sprite", "Templates/Lint/Sprite.json"),
                           fault("NoSuchClick", "Templates/Lint/Handler.json"),
-                          fault("there is no text 99999", "Templates/Lint/Text.json")));
+                          fault("there is no text 99999", "Templates/Lint/Text.json"),
+                          fault("there is no clip \"no_such_clip\"", "Templates/Lint/Sound.json"),
+                          fault("there is no clip \"popup\"", "the game")));
+}
+
+// A stereo recording that sox makes.
+std::string Recording(const std::string& soxEffects) {
+  const auto [exitCode, ogg] =
+      Process("sox -n -r 44100 -c 2 -C 6 -t ogg - " + soxEffects + " vol 0.5").Wait();
+  EXPECT_EQ(exitCode, 0) << ogg;
+  return ogg;
+}
+
+// Each clip in turn is replaced by a recording that is at fault.
+TEST_F(LintTest, AClipThatSoundsLikeAnotherOrATuneThatDoesNotLoopSmoothlyIsAFault) {
+  const struct {
+    const char* clip;
+    std::string recording;
+    const char* fault;
+    const char* where;
+  } kCases[] = {
+      {"drop", *m_content.Read("Audio/coin.ogg"), "\"drop\" sounds like \"coin\"",
+       "Audio/coin.ogg, Audio/drop.ogg"},
+      {"combo3", *m_content.Read("Audio/combo2.ogg"), "\"combo3\" is no higher than \"combo2\"",
+       "Audio/combo3.ogg"},
+      // It stops at the crest of a wave, and starts again from nothing.
+      {"clear_bgm", Recording("synth 2.0011 sine 220"), "clicks at its seam",
+       "Audio/clear_bgm.ogg"},
+      {"intro_bgm", Recording("synth 2 sine 220 pad 0 0.5"), "falls silent at its seam",
+       "Audio/intro_bgm.ogg"},
+      {"popup", Recording("synth 3 pinknoise fade 0.2 3 0.5"), "lasts 3.0 s", "Audio/popup.ogg"},
+  };
+  for (const auto& [clip, recording, fault, where] : kCases) {
+    SCOPED_TRACE(clip);
+    Resources content(BuiltContentFolder());
+    content.AddFile(fmt::format("Audio/{}.ogg", clip), recording);
+    ContentLint lint(content, /*translationsRequired=*/false);
+    lint.CheckFiles();
+    EXPECT_THAT(lint.Faults(), ElementsAre(AllOf(Field(&Fault::what, HasSubstr(fault)),
+                                                 Field(&Fault::where, where))));
+  }
 }
 
 // The campaign's checks see the stages of the content, with their files.

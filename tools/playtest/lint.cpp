@@ -10,8 +10,10 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_builder.h"
 #include "engine/text/text.h"
+#include "game/core/sound_manager.h"
 #include "game/data/data_manager.h"
 #include "game/data/table_data_manager.h"
+#include "game/match/match_manager.h"
 #include "game/ui/map/stage_item_manager.h"
 #include "game/ui/tutorial/tutorial_info.h"
 #include "game/ui/widgets/text_localization.h"
@@ -105,6 +107,7 @@ void ContentLint::CheckFiles() {
   CheckStages();
   CheckTemplates();
   CheckTexts();
+  CheckSounds();
 }
 
 // The campaign's checks see the stages that load.
@@ -166,6 +169,12 @@ void ContentLint::CheckTemplate(const std::string& name) {
     for (const auto* page : built.GetComponentsInChildren<TutorialInfo>()) {
       if (page->m_TextTableIndex > 0) m_askedTexts.emplace(page->m_TextTableIndex, file);
     }
+    for (const auto* sound : built.GetComponentsInChildren<PlayEffectSound>()) {
+      m_askedClips.emplace(sound->Clip(), file);
+    }
+    for (const auto* match : built.GetComponentsInChildren<MatchManager>()) {
+      m_maxCombo = std::max(m_maxCombo, match->MaxComboCount());
+    }
   } catch (const DataError& error) {
     AddFault(error.what(), file);
   }
@@ -197,6 +206,17 @@ void ContentLint::CheckTexts() {
     }
   }
   table.SetCurrentLanguage(Language::EN);
+}
+
+void ContentLint::CheckSounds() {
+  SoundLint sounds(m_content, [this](std::string what, std::string where) {
+    AddFault(std::move(what), std::move(where));
+  });
+  sounds.CheckAskedClips(m_askedClips, m_maxCombo);
+  sounds.CheckClips();
+  sounds.CheckTunes();
+  seams = std::move(sounds.seams);
+  closestClips = std::move(sounds.closest);
 }
 
 void ContentLint::CheckLabels(const std::vector<Shot>& shots, Language language) {

@@ -3,7 +3,8 @@
 // (campaign_lint.h). Every scene and template must build, which proves that the
 // sprites, clips, objects and handlers that it names exist. Every text number that a template or
 // tutorial page asks for must have a text in every language. Every label on every screen and
-// window must have its glyphs and fit, in the language that it is shown in.
+// window must have its glyphs and fit, in the language that it is shown in. The sound must pass
+// the checks of sound_lint.h.
 #pragma once
 
 #include <map>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "game/data/language.h"
+#include "playtest/sound_lint.h"
 
 class HeadlessGame;
 class Resources;
@@ -29,7 +31,7 @@ class ContentLint {
   // fault only when it is asked for. Either way it is counted.
   ContentLint(Resources& content, bool translationsRequired);
 
-  // The stages, the templates and the texts, with the game running for their loaders.
+  // The stages, the templates, the texts and the sounds, with the game running for their loaders.
   void CheckFiles();
   // Brings the game to each shot in turn, and looks at every label that shows.
   void CheckLabels(const std::vector<Shot>& shots, Language language);
@@ -41,6 +43,9 @@ class ContentLint {
   int labels = 0;
   // By language code, the texts asked for that are still English there.
   std::map<std::string, int> untranslated;
+  // Of each tune, by name.
+  std::map<std::string, LoopSeam> seams;
+  SoundLint::Likeness closestClips;
 
  private:
   void AddFault(std::string what, std::string where);
@@ -49,6 +54,7 @@ class ContentLint {
   // Of the numbers that the templates ask for.
   void CheckTexts();
   void CheckTemplate(const std::string& name);
+  void CheckSounds();
   void CheckShownLabels(HeadlessGame& game, const std::string& shot);
 
   Resources& m_content;
@@ -58,5 +64,8 @@ class ContentLint {
   std::set<std::string> m_parts;
   // The first file that asks for each.
   std::map<int, std::string> m_askedTexts;
+  std::map<std::string, std::string> m_askedClips;
+  // The highest combo sound of any stage.
+  int m_maxCombo = 0;
   std::vector<Fault> m_faults;
 };

@@ -51,6 +51,15 @@ ExitStatus LintCommand::Run(const CommonOptions& common) const {
     fmt::print(stderr, "{}: {} texts are still in English\n", code, count);
     untranslated += count;
   }
+  for (const auto& [tune, seam] : lint.seams) {
+    fmt::print(stderr,
+               "{} loops with a step of {:.4f} at its seam, against {:.4f} typically; {:.1f} dB "
+               "there, and {:.1f} dB overall\n",
+               tune, seam.jump, seam.typicalStep, seam.seamLevel, seam.level);
+  }
+  const SoundLint::Likeness& closest = lint.closestClips;
+  fmt::print(stderr, "the clips most alike are \"{}\" and \"{}\", {:.1f} dB apart\n", closest.first,
+             closest.second, closest.difference);
   const int faults = static_cast<int>(lint.Faults().size());
   PrintResult(ToJson(
       TallyLine{lint.stages, lint.templates, lint.texts, lint.labels, faults, untranslated}));

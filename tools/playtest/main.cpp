@@ -10,6 +10,7 @@
 #include "playtest/campaign_command.h"
 #include "playtest/curve_command.h"
 #include "playtest/lint_command.h"
+#include "playtest/mix_command.h"
 #include "playtest/monkey_command.h"
 #include "playtest/moves_command.h"
 #include "playtest/save_command.h"
@@ -87,6 +88,12 @@ void AddOptions(CLI::App& line, LintCommand& lint) {
       ->capture_default_str();
 }
 
+void AddOptions(CLI::App& line, MixCommand& mix) {
+  line.add_option("stage", mix.stage, "A number, a stage file, a .sketch file or random:17")
+      ->required();
+  line.add_option("--out", mix.outPath, "Write the whole mix into this WAV file");
+}
+
 void AddOptions(CLI::App& line, CampaignCommand& campaign) {
   line.add_option("--to", campaign.to, "The last stage to clear; the map's last by default");
 }
@@ -145,6 +152,9 @@ int main(int argc, char** argv) {
   commands.Add<BenchCommand>("bench",
                              "Time the frames of the heaviest board, a launch and the "
                              "stage starts, off screen");
+  commands.Add<MixCommand>("mix",
+                           "Play a stage with the sound on, and measure its mix: its peak, what "
+                           "clips, and the levels of the music and the effects");
   commands.Add<SaveCommand>("save", "Write a stage, such as a random one, as a plain stage file");
   return static_cast<int>(commands.Run(argc, argv));
 }

@@ -92,6 +92,7 @@ class SoundManager : public Singleton<SoundManager> {
 class PlayEffectSound : public Component {
  public:
   void Describe(Fields& field) override;
+  const std::string& Clip() const { return m_Clip; }
 
  private:
   void OnEnable() override { SoundManager::Instance().PlayEffect(m_Clip); }

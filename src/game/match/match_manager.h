@@ -47,6 +47,8 @@ class MatchManager : public Component {
     const bool isOnGrid = x >= 0 && x < MatchDefine::MaxX && y >= 0 && y < MatchDefine::MaxY;
     return isOnGrid ? m_ListBoard[x + MatchDefine::MaxX * y] : nullptr;
   }
+  // The combo sounds go up to this one.
+  int MaxComboCount() const { return MaxComboCnt; }
 
   // States (match_manager.cpp).
 

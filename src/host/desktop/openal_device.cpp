@@ -29,6 +29,8 @@ std::vector<ALCint> ContextAttributes(OpenAlDevice::Output output, int bufferSam
   if (output == OpenAlDevice::Output::Loopback) {
     set(ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT);
     set(ALC_FORMAT_TYPE_SOFT, ALC_SHORT_SOFT);
+    // A mix that is measured must show its peaks as they are, not squeezed under full scale.
+    set(ALC_OUTPUT_LIMITER_SOFT, ALC_FALSE);
   }
   attributes.push_back(0);
   return attributes;

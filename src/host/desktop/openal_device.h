@@ -14,7 +14,8 @@ class Resources;
 
 class OpenAlDevice : public AudioDevice {
  public:
-  // A loopback output needs no sound card, and moves on only as far as Render asks.
+  // A loopback output needs no sound card, moves on only as far as Render asks, and has no
+  // limiter, so that a mix too loud for full scale clips.
   enum class Output { Speakers, Loopback };
 
   static constexpr int kSamplesPerSecond = 44100;
