@@ -1,5 +1,6 @@
 #include "playtest/campaign.h"
 
+#include <limits>
 #include <regex>
 
 #include <gmock/gmock.h>
@@ -26,11 +27,21 @@ std::vector<Record> PlayTo(Resources& content, int lastStage) {
   return records;
 }
 
+// The sanitizers play five times slower; the optimised build plays every stage.
+#ifdef __SANITIZE_ADDRESS__
+constexpr int kMostStages = 100;
+#else
+constexpr int kMostStages = std::numeric_limits<int>::max();
+#endif
+
 // Every stage that ships is cleared in its turn, its tutorial followed, from the map.
 TEST(CampaignTest, ANewPlayerClearsEveryStageInTurn) {
   Resources content(BuiltContentFolder());
   int lastStage = 0;
-  while (ReadPackedText(content, "Data/Stage/" + std::to_string(lastStage + 1))) ++lastStage;
+  while (lastStage < kMostStages &&
+         ReadPackedText(content, "Data/Stage/" + std::to_string(lastStage + 1))) {
+    ++lastStage;
+  }
   ASSERT_GE(lastStage, 2);
 
   const std::vector<Record> records = PlayTo(content, lastStage);
