@@ -31,6 +31,8 @@ constexpr float kTalkBoxOffside = 700;
 constexpr float kTalkBoxSlideTime = 0.15f;
 constexpr float kTalkBoxGone = -1000;
 constexpr float kTalkBoxLeaveTime = 0.1f;
+// The text stands this far off the box's middle, away from the character.
+constexpr float kTalkTextAside = 80;
 constexpr float kPageEndTime = 0.2f;
 
 // The finger and the arrow lie in front of the cut-outs, which hide what lies behind them.
@@ -173,11 +175,10 @@ void TutorialManager::ShowTalkBox(const TutorialInfo& page) {
   }
   box.SetActive(true);
   SoundManager::Instance().PlayEffect("popup");
-  Char_Left->SetActive(false);
-  Char_Right->SetActive(false);
   const bool isLeft = page.CharacterPosition == TutorialCharacterPosition::Left;
-  if (page.CharacterPosition == TutorialCharacterPosition::Right) Char_Right->SetActive(true);
-  if (isLeft) Char_Left->SetActive(true);
+  const bool isRight = page.CharacterPosition == TutorialCharacterPosition::Right;
+  Char_Right->SetActive(isRight);
+  Char_Left->SetActive(isLeft);
   tween::Kill(box);
   const float depth = box.LocalPosition().z;
   box.SetLocalPosition({isLeft ? -kTalkBoxOffside : kTalkBoxOffside, page.m_TalkBox_Hight, depth});
@@ -188,7 +189,12 @@ void TutorialManager::ShowTalkBox(const TutorialInfo& page) {
     box.SetPosition(place);
   }
   tween::LocalMoveX(box, 0, kTalkBoxSlideTime).SetEase(Ease::OutSine);
-  if (Text* words = LabelOf(box, "Text")) words->SetText(LocalText(page.m_TextTableIndex));
+  if (Text* words = LabelOf(box, "Text")) {
+    words->SetText(LocalText(page.m_TextTableIndex));
+    const float aside = isLeft ? kTalkTextAside : isRight ? -kTalkTextAside : 0;
+    SceneObject& label = words->Object();
+    label.SetLocalPosition({aside, label.LocalPosition().y, label.LocalPosition().z});
+  }
 }
 
 // A cell's cut-out is the cell as the display shows it, moved and grown as the page says.

@@ -5,6 +5,7 @@
 
 #include "engine/text/text.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "game/core/game_manager.h"
 #include "game/data/game_data.h"
 #include "game/data/local_text.h"
@@ -276,6 +277,36 @@ TEST_F(TutorialTest, APageIsFoundByItsStageAndNumber) {
   EXPECT_EQ(first->m_Page, 0);
   EXPECT_FALSE(Tutorial().GetTutorialInfo(1, 10));
   EXPECT_FALSE(Tutorial().GetTutorialInfo(kTestStage, 0));
+}
+
+// Praline stands at one end of the talk box and the text fills the rest, on whichever side she is;
+// both stay within the box.
+TEST_F(TutorialTest, TheTalkBoxsTextStandsBesideThePralineAndNotUnderHer) {
+  Play(kBoard);
+  for (const auto side : {TutorialCharacterPosition::Left, TutorialCharacterPosition::Right}) {
+    TutorialInfo& page = AddPage();
+    page.m_TextTableIndex = 3551;
+    page.CharacterPosition = side;
+  }
+  ASSERT_TRUE(Tutorial().Tutorial_Start(kTestStage, 0, 10));
+  const auto boundsOf = [](SceneObject& object) {
+    return object.GetComponent<RectTransform>()->WorldBounds();
+  };
+  for (const char* side : {"Char_Left", "Char_Right"}) {
+    StepSeconds(0.5f);
+    SCOPED_TRACE(side);
+    SceneObject& character = *Tutorial().TalkBox->Find(side);
+    ASSERT_TRUE(character.IsActiveSelf());
+    const Rect box = boundsOf(*Tutorial().TalkBox);
+    const Rect text = boundsOf(*Tutorial().TalkBox->Find("Text"));
+    const Rect praline = boundsOf(character);
+    EXPECT_TRUE(text.max.x <= praline.min.x || praline.max.x <= text.min.x);
+    for (const Rect& part : {text, praline}) {
+      EXPECT_GE(part.min.x, box.min.x);
+      EXPECT_LE(part.max.x, box.max.x);
+    }
+    Tutorial().OnClick_Next();
+  }
 }
 
 }  // namespace
