@@ -3,18 +3,21 @@
 // (campaign_lint.h). Every scene and template must build, which proves that the
 // sprites, clips, objects and handlers that it names exist. Every text number that a template or
 // tutorial page asks for must have a text in every language. Every label on every screen and
-// window must have its glyphs and fit, in the language that it is shown in.
+// window must have its glyphs and fit, in the language that it is shown in, and so must every text
+// that a label shared by many texts may show: the tutorial's talk box and the notice.
 #pragma once
 
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/data/language.h"
 
 class HeadlessGame;
 class Resources;
+class Text;
 struct Shot;
 
 class ContentLint {
@@ -50,6 +53,10 @@ class ContentLint {
   void CheckTexts();
   void CheckTemplate(const std::string& name);
   void CheckShownLabels(HeadlessGame& game, const std::string& shot);
+  // Sets each of the texts in the label at the end of that path.
+  void CheckSharedLabel(HeadlessGame& game, const std::string& shot, std::string_view path,
+                        const std::set<int>& texts);
+  void CheckLabel(const Text& label, const std::string& shot);
 
   Resources& m_content;
   bool m_translationsRequired;
@@ -58,5 +65,7 @@ class ContentLint {
   std::set<std::string> m_parts;
   // The first file that asks for each.
   std::map<int, std::string> m_askedTexts;
+  // Those that the talk box of the tutorial shows.
+  std::set<int> m_tutorialTexts;
   std::vector<Fault> m_faults;
 };

@@ -59,12 +59,37 @@ bool HasWord(std::string_view text) {
   });
 }
 
-// Korean has spaces between its words, yet Pango would break it after any syllable.
-void KeepKoreanWordsWhole(PangoLayout* layout, std::string_view text) {
+// Korean has spaces between its words, yet Pango would break it after any syllable: its words are
+// kept whole. Chinese and Japanese have no spaces, and Pango breaks them between any two
+// characters, as their print does in running text. A label in them, though, is a name, such as a
+// button's: with no punctuation in it, it is kept whole. Thai keeps Pango's breaks, which come from
+// a dictionary of its words.
+bool IsHangul(gunichar c) {
+  return g_unichar_get_script(c) == G_UNICODE_SCRIPT_HANGUL;
+}
+
+bool IsHanOrKana(gunichar c) {
+  switch (g_unichar_get_script(c)) {
+    case G_UNICODE_SCRIPT_HAN:
+    case G_UNICODE_SCRIPT_HIRAGANA:
+    case G_UNICODE_SCRIPT_KATAKANA: return true;
+    default: return false;
+  }
+}
+
+bool IsPunctuation(gunichar c) {
+  return g_unichar_type(c) == G_UNICODE_OTHER_PUNCTUATION;
+}
+
+void KeepWordsWhole(PangoLayout* layout, std::string_view text) {
+  const bool isRunningText = AnyCharacter(text, IsPunctuation);
   PangoAttrList* attributes = pango_attr_list_new();
   for (size_t start = 0, end = 0; start < text.size(); start = end + 1) {
     end = std::min(text.find_first_of(" \n", start), text.size());
-    if (!HasScript(text.substr(start, end - start), G_UNICODE_SCRIPT_HANGUL)) continue;
+    const std::string_view word = text.substr(start, end - start);
+    if (!AnyCharacter(word, IsHangul) && (isRunningText || !AnyCharacter(word, IsHanOrKana))) {
+      continue;
+    }
     PangoAttribute* whole = pango_attr_allow_breaks_new(false);
     whole->start_index = static_cast<guint>(start);
     whole->end_index = static_cast<guint>(end);
@@ -185,7 +210,7 @@ ShapedText Shaper::Shape(const std::string& text, const Font& font, const std::s
   if (breaks == Breaks::Anywhere) {
     pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
   } else {
-    KeepKoreanWordsWhole(layout, text);
+    KeepWordsWhole(layout, text);
   }
 
   for (GSList* lines = pango_layout_get_lines_readonly(layout); lines; lines = lines->next) {
