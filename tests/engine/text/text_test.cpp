@@ -84,7 +84,7 @@ std::vector<int> LineLengths(const TextLayout& layout) {
   return lengths;
 }
 
-TEST_F(TextTest, LabelsKeepTheirWordsWholeAndRunningTextWraps) {
+TEST_F(TextTest, ScriptsWithoutSpacesBreakBetweenWordsAndRunningTextWraps) {
   constexpr float kEm = 40;
   const struct {
     const char* text;
@@ -95,6 +95,7 @@ TEST_F(TextTest, LabelsKeepTheirWordsWholeAndRunningTextWraps) {
       {"プライバシー ポリシー", 7.5f, {6, 4}},
       {"隐私政策", 2.5f, {4}},
       {"업데이트 되었습니다", 6.5f, {4, 5}},
+      {"ここに出ているスイーツを集めると、ステージクリア。", 12.5f, {12, 5, 8}},
   };
   label.format.bestFit = true;
   for (const auto& [text, ems, lines] : kLabels) {
@@ -105,7 +106,7 @@ TEST_F(TextTest, LabelsKeepTheirWordsWholeAndRunningTextWraps) {
 
   label.format.bestFit = false;
   for (const char* text : {"จับคู่ขนมสามชิ้นเพื่อผ่านด่าน", "こんにちは、同じ色のお菓子を三つそろえよう"}) {
-    const TextLayout& layout = Set(text, {200, 400});
+    const TextLayout& layout = Set(text, {320, 400});
     EXPECT_TRUE(layout.fits) << text;
     EXPECT_GT(layout.lineCount, 1) << text;
   }
