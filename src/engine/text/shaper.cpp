@@ -63,8 +63,9 @@ bool HasWord(std::string_view text) {
 // kept whole. Chinese and Japanese have no spaces. A label in them is a name, such as a button's:
 // with no punctuation in it, it is kept whole too. Running Chinese breaks between any two
 // characters, as its print does. Running Japanese breaks where a run of hiragana, which ends most
-// of its phrases, meets another script, and after punctuation. Thai keeps Pango's breaks, which
-// come from a dictionary of its words.
+// of its phrases, meets another script, and after punctuation. Thai puts spaces between its
+// phrases: a Thai label with spaces breaks only at them. Else Thai keeps Pango's breaks, which come
+// from a dictionary of its words.
 GUnicodeScript ScriptOf(gunichar c) {
   return g_unichar_get_script(c);
 }
@@ -127,11 +128,16 @@ class Breaks {
 
 void KeepWordsWhole(PangoLayout* layout, std::string_view text) {
   const bool isRunningText = AnyCharacter(text, IsPunctuation);
+  const bool hasSpaces = text.find_first_of(" \n") != text.npos;
   Breaks breaks;
   for (size_t start = 0, end = 0; start < text.size(); start = end + 1) {
     end = std::min(text.find_first_of(" \n", start), text.size());
     const std::string_view word = text.substr(start, end - start);
-    if (AnyCharacter(word, [](gunichar c) { return ScriptOf(c) == G_UNICODE_SCRIPT_HANGUL; }) ||
+    const auto isIn = [word](GUnicodeScript script) {
+      return AnyCharacter(word, [script](gunichar c) { return ScriptOf(c) == script; });
+    };
+    if (isIn(G_UNICODE_SCRIPT_HANGUL) ||
+        (!isRunningText && hasSpaces && isIn(G_UNICODE_SCRIPT_THAI)) ||
         (!isRunningText && AnyCharacter(word, IsHanOrKana))) {
       breaks.KeepWhole(start, end);
     } else if (AnyCharacter(word, IsKana)) {
