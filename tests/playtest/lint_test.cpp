@@ -210,4 +210,22 @@ TEST_F(LintTest, ALabelThatOverflowsOrLacksGlyphsIsAFaultOfItsScreen) {
   }
 }
 
+// The talk box and the notice show one text of many; each must fit, though no screen shows it.
+TEST_F(LintTest, EveryTextOfASharedLabelIsAFaultOfTheScreenThatHasTheLabel) {
+  const struct {
+    int number;
+    const char* shot;
+  } kTexts[] = {{3605, "tutorial_swap"}, {199, "notice"}};
+  const std::string tooLong = std::string(60, 'W') + " " + std::string(60, 'W');
+  for (const auto& [number, shot] : kTexts) {
+    SCOPED_TRACE(number);
+    ReplaceText(number, tooLong);
+    ContentLint lint = Lint();
+    lint.CheckFiles();
+    lint.CheckLabels(ShotsNamed(shot), Language::EN);
+    EXPECT_THAT(lint.Faults(), ElementsAre(AllOf(Field(&Fault::what, HasSubstr(tooLong)),
+                                                 Field(&Fault::where, shot))));
+  }
+}
+
 }  // namespace

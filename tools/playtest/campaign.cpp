@@ -4,6 +4,7 @@
 
 #include "engine/text/text.h"
 #include "game/core/game_manager.h"
+#include "game/data/local_text.h"
 #include "game/match/match_manager.h"
 #include "game/ui/map/stage_item.h"
 #include "game/ui/map/stage_item_manager.h"
@@ -18,8 +19,8 @@ using enum WindowIds;
 
 // Buttons take no press until a window's or the map's opening clip is over.
 constexpr float kOpeningSeconds = 1;
-// What the continue window's price reads when it costs nothing.
-constexpr std::string_view kFreePrice = "FREE";
+// The text of the continue window's price when it costs nothing.
+constexpr int kFreePriceText = 46;
 
 WindowManager& Windows() {
   return *WindowManager::Instance;
@@ -123,7 +124,7 @@ bool Campaign::PlayAttempt(StageRecord& record) {
   }
 }
 
-// Early stages price a continue "FREE"; later ones first offer one for an advertisement.
+// Early stages price a continue as free; later ones first offer one for an advertisement.
 bool Campaign::TakeFreeContinue() {
   m_game.StepSeconds(kOpeningSeconds);
   SceneObject& forAd = Control(game_continue_window, "Panel/Free");
@@ -131,7 +132,7 @@ bool Campaign::TakeFreeContinue() {
   const Text* price = Control(game_continue_window, "Panel/Price/Label").GetComponent<Text>();
   if (forAd.IsActive()) {
     m_game.finger->Tap(forAd);
-  } else if (priced.IsActive() && price && price->GetText() == kFreePrice) {
+  } else if (priced.IsActive() && price && price->GetText() == LocalText(kFreePriceText)) {
     m_game.finger->Tap(priced);
   } else {
     return false;

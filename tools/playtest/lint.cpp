@@ -12,6 +12,7 @@
 #include "engine/text/text.h"
 #include "game/core/sound_manager.h"
 #include "game/data/data_manager.h"
+#include "game/data/local_text.h"
 #include "game/data/table_data_manager.h"
 #include "game/match/match_manager.h"
 #include "game/ui/map/stage_item_manager.h"
@@ -79,6 +80,25 @@ void CollectParts(JsonValue json, std::set<std::string>& parts) {
     CollectParts(member, parts);
   }
 }
+
+// A label that shows one of many texts, of which a screen shows only one. On that screen, lint sets
+// each of the others in it in turn.
+struct SharedLabel {
+  std::string_view shot;
+  std::string_view path;
+  // Besides the texts of the tutorial's pages, for the talk box.
+  std::vector<int> texts;
+  bool showsTutorialPages = false;
+};
+
+// The notices: cloud saves, a missing ad, a stage that cannot load, a failed sign-in.
+const SharedLabel kSharedLabels[] = {
+    {"notice", "/Panel/Card/Message", {191, 192, 193, 194, 195, 196, 199, 3200, 197}},
+    {"tutorial_swap", "/TalkBox/Text", {}, true},
+};
+
+// Stands in for the values that a text leaves open.
+constexpr std::string_view kLongestValue = "8888";
 
 std::string PathOf(const SceneObject& object) {
   const SceneObject* parent = object.Parent();
@@ -167,7 +187,9 @@ void ContentLint::CheckTemplate(const std::string& name) {
       m_askedTexts.emplace(label->TextIndex, file);
     }
     for (const auto* page : built.GetComponentsInChildren<TutorialInfo>()) {
-      if (page->m_TextTableIndex > 0) m_askedTexts.emplace(page->m_TextTableIndex, file);
+      if (page->m_TextTableIndex < 1) continue;
+      m_askedTexts.emplace(page->m_TextTableIndex, file);
+      m_tutorialTexts.insert(page->m_TextTableIndex);
     }
     for (const auto* sound : built.GetComponentsInChildren<PlayEffectSound>()) {
       m_askedClips.emplace(sound->Clip(), file);
@@ -229,6 +251,12 @@ void ContentLint::CheckLabels(const std::vector<Shot>& shots, Language language)
       continue;
     }
     CheckShownLabels(game, shot.name);
+    for (const SharedLabel& shared : kSharedLabels) {
+      if (shared.shot != shot.name) continue;
+      std::set<int> texts(shared.texts.begin(), shared.texts.end());
+      if (shared.showsTutorialPages) texts.insert(m_tutorialTexts.begin(), m_tutorialTexts.end());
+      CheckSharedLabel(game, shot.name, shared.path, texts);
+    }
   }
 }
 
@@ -236,17 +264,35 @@ void ContentLint::CheckShownLabels(HeadlessGame& game, const std::string& shot) 
   SceneObject& root = game.engine->GetScene().Root();
   for (const Text* label : root.GetComponentsInChildren<Text>()) {
     if (!label->IsLive() || label->GetText().empty()) continue;
-    ++labels;
-    const TextLayout& layout = label->Layout();
-    const std::string path = PathOf(label->Object());
-    if (label->GetText().find(kNoRow) != std::string::npos) {
-      AddFault(fmt::format("{}: the table has no text for it", path), shot);
+    CheckLabel(*label, shot);
+  }
+}
+
+void ContentLint::CheckSharedLabel(HeadlessGame& game, const std::string& shot,
+                                   std::string_view path, const std::set<int>& texts) {
+  SceneObject& root = game.engine->GetScene().Root();
+  for (Text* label : root.GetComponentsInChildren<Text>()) {
+    if (!label->IsLive() || !PathOf(label->Object()).ends_with(path)) continue;
+    for (const int number : texts) {
+      label->SetText(FormatText(LocalText(number), {kLongestValue, kLongestValue}));
+      CheckLabel(*label, shot);
     }
-    if (layout.lacksGlyphs) {
-      AddFault(fmt::format("{}: no font has all of \"{}\"", path, label->GetText()), shot);
-    }
-    if (!layout.fits) {
-      AddFault(fmt::format("{}: \"{}\" does not fit its label", path, label->GetText()), shot);
-    }
+    return;
+  }
+  AddFault(fmt::format("{} does not show", path), shot);
+}
+
+void ContentLint::CheckLabel(const Text& label, const std::string& shot) {
+  ++labels;
+  const TextLayout& layout = label.Layout();
+  const std::string path = PathOf(label.Object());
+  if (label.GetText().find(kNoRow) != std::string::npos) {
+    AddFault(fmt::format("{}: the table has no text for it", path), shot);
+  }
+  if (layout.lacksGlyphs) {
+    AddFault(fmt::format("{}: no font has all of \"{}\"", path, label.GetText()), shot);
+  }
+  if (!layout.fits) {
+    AddFault(fmt::format("{}: \"{}\" does not fit its label", path, label.GetText()), shot);
   }
 }

@@ -3,13 +3,15 @@
 // (campaign_lint.h). Every scene and template must build, which proves that the
 // sprites, clips, objects and handlers that it names exist. Every text number that a template or
 // tutorial page asks for must have a text in every language. Every label on every screen and
-// window must have its glyphs and fit, in the language that it is shown in. The sound must pass
-// the checks of sound_lint.h.
+// window must have its glyphs and fit, in the language that it is shown in, and so must every text
+// that a label shared by many texts may show: the tutorial's talk box and the notice. The sound
+// must pass the checks of sound_lint.h.
 #pragma once
 
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/data/language.h"
@@ -17,6 +19,7 @@
 
 class HeadlessGame;
 class Resources;
+class Text;
 struct Shot;
 
 class ContentLint {
@@ -56,6 +59,10 @@ class ContentLint {
   void CheckTemplate(const std::string& name);
   void CheckSounds();
   void CheckShownLabels(HeadlessGame& game, const std::string& shot);
+  // Sets each of the texts in the label at the end of that path.
+  void CheckSharedLabel(HeadlessGame& game, const std::string& shot, std::string_view path,
+                        const std::set<int>& texts);
+  void CheckLabel(const Text& label, const std::string& shot);
 
   Resources& m_content;
   bool m_translationsRequired;
@@ -67,5 +74,7 @@ class ContentLint {
   std::map<std::string, std::string> m_askedClips;
   // The highest combo sound of any stage.
   int m_maxCombo = 0;
+  // Those that the talk box of the tutorial shows.
+  std::set<int> m_tutorialTexts;
   std::vector<Fault> m_faults;
 };

@@ -43,7 +43,11 @@ ExitStatus LintCommand::Run(const CommonOptions& common) const {
   const Language shownLanguage = ParseLanguage(language);
   ContentLint lint(content, allLanguages);
   lint.CheckFiles();
-  lint.CheckLabels(ScreensAndWindows(), shownLanguage);
+  const std::vector<Shot> shots = ScreensAndWindows();
+  for (size_t index = 0; index < kLanguageCodes.size(); ++index) {
+    const auto each = static_cast<Language>(index);
+    if (allLanguages || each == shownLanguage) lint.CheckLabels(shots, each);
+  }
 
   for (const ContentLint::Fault& fault : lint.Faults()) PrintResult(ToJson(FaultLine{fault}));
   int untranslated = 0;

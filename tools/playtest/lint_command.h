@@ -5,8 +5,8 @@
 //   {"stages": 5, "templates": 125, "texts": 43, "labels": 310, "faults": 1, "untranslated": 903}
 //
 // `untranslated` counts the texts asked for that a language other than English lacks, and standard
-// error gives the count for each language; with `--all-languages` each of them is a fault. The
-// labels are looked at in the language of `--language`.
+// error gives the count for each language; with `--all-languages` each of them is a fault, and the
+// labels are looked at in every language. Without it, they are looked at in that of `--language`.
 #pragma once
 
 #include <string>

@@ -83,7 +83,8 @@ void AddOptions(CLI::App& line, MonkeyCommand& monkey) {
 
 void AddOptions(CLI::App& line, LintCommand& lint) {
   line.add_flag("--all-languages", lint.allLanguages,
-                "A text that lacks any language is a fault, not only one that lacks English");
+                "A text that lacks any language is a fault, not only one that lacks English, "
+                "and the labels are looked at in every language");
   line.add_option("--language", lint.language, "Look at the labels in this language")
       ->capture_default_str();
 }

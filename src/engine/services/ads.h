@@ -51,7 +51,9 @@ struct AdInspection {
 // An ad that the service leaves the game to draw.
 struct AdCard {
   AdKind kind{};
-  std::string text;
+  // Which of the game's own playing tips it shows, counting up from 0 with every ad loaded; the
+  // game has the words, in the player's language.
+  int tip = 0;
   bool isTest = false;
   // Of a full-screen ad's countdown.
   float secondsLeft = 0;

@@ -59,19 +59,92 @@ bool HasWord(std::string_view text) {
   });
 }
 
-// Korean has spaces between its words, yet Pango would break it after any syllable.
-void KeepKoreanWordsWhole(PangoLayout* layout, std::string_view text) {
-  PangoAttrList* attributes = pango_attr_list_new();
-  for (size_t start = 0, end = 0; start < text.size(); start = end + 1) {
-    end = std::min(text.find_first_of(" \n", start), text.size());
-    if (!HasScript(text.substr(start, end - start), G_UNICODE_SCRIPT_HANGUL)) continue;
+// Korean has spaces between its words, yet Pango would break it after any syllable: its words are
+// kept whole. Chinese and Japanese have no spaces. A label in them is a name, such as a button's:
+// with no punctuation in it, it is kept whole too. Running Chinese breaks between any two
+// characters, as its print does. Running Japanese breaks where a run of hiragana, which ends most
+// of its phrases, meets another script, and after punctuation. Thai puts spaces between its
+// phrases: a Thai label with spaces breaks only at them. Else Thai keeps Pango's breaks, which come
+// from a dictionary of its words.
+GUnicodeScript ScriptOf(gunichar c) {
+  return g_unichar_get_script(c);
+}
+
+bool IsHanOrKana(gunichar c) {
+  const GUnicodeScript script = ScriptOf(c);
+  return script == G_UNICODE_SCRIPT_HAN || script == G_UNICODE_SCRIPT_HIRAGANA ||
+         script == G_UNICODE_SCRIPT_KATAKANA;
+}
+
+bool IsKana(gunichar c) {
+  const GUnicodeScript script = ScriptOf(c);
+  return script == G_UNICODE_SCRIPT_HIRAGANA || script == G_UNICODE_SCRIPT_KATAKANA;
+}
+
+bool IsPunctuation(gunichar c) {
+  return g_unichar_type(c) == G_UNICODE_OTHER_PUNCTUATION;
+}
+
+// Where running Japanese may break: after punctuation, or after hiragana before another script.
+bool EndsAJapanesePhrase(gunichar c, gunichar next) {
+  const bool isHiragana = ScriptOf(c) == G_UNICODE_SCRIPT_HIRAGANA;
+  const bool nextIsHiragana = ScriptOf(next) == G_UNICODE_SCRIPT_HIRAGANA;
+  return IsPunctuation(c) || (isHiragana && !nextIsHiragana && !IsPunctuation(next));
+}
+
+class Breaks {
+ public:
+  Breaks() : m_attributes(pango_attr_list_new()) {}
+  ~Breaks() { pango_attr_list_unref(m_attributes); }
+
+  // No line breaks within those bytes.
+  void KeepWhole(size_t start, size_t end) {
     PangoAttribute* whole = pango_attr_allow_breaks_new(false);
     whole->start_index = static_cast<guint>(start);
     whole->end_index = static_cast<guint>(end);
-    pango_attr_list_insert(attributes, whole);
+    pango_attr_list_insert(m_attributes, whole);
   }
-  pango_layout_set_attributes(layout, attributes);
-  pango_attr_list_unref(attributes);
+
+  // Keeps the phrases of running Japanese whole, from that byte of the text to that byte.
+  void KeepPhrasesWhole(std::string_view text, size_t start, size_t end) {
+    size_t phrase = start;
+    for (const char* at = text.data() + start; at < text.data() + end;) {
+      const char* next = g_utf8_next_char(at);
+      if (next < text.data() + end &&
+          EndsAJapanesePhrase(g_utf8_get_char(at), g_utf8_get_char(next))) {
+        KeepWhole(phrase, static_cast<size_t>(next - text.data()));
+        phrase = static_cast<size_t>(next - text.data());
+      }
+      at = next;
+    }
+    KeepWhole(phrase, end);
+  }
+
+  void Apply(PangoLayout* layout) const { pango_layout_set_attributes(layout, m_attributes); }
+
+ private:
+  PangoAttrList* m_attributes;
+};
+
+void KeepWordsWhole(PangoLayout* layout, std::string_view text) {
+  const bool isRunningText = AnyCharacter(text, IsPunctuation);
+  const bool hasSpaces = text.find_first_of(" \n") != text.npos;
+  Breaks breaks;
+  for (size_t start = 0, end = 0; start < text.size(); start = end + 1) {
+    end = std::min(text.find_first_of(" \n", start), text.size());
+    const std::string_view word = text.substr(start, end - start);
+    const auto isIn = [word](GUnicodeScript script) {
+      return AnyCharacter(word, [script](gunichar c) { return ScriptOf(c) == script; });
+    };
+    if (isIn(G_UNICODE_SCRIPT_HANGUL) ||
+        (!isRunningText && hasSpaces && isIn(G_UNICODE_SCRIPT_THAI)) ||
+        (!isRunningText && AnyCharacter(word, IsHanOrKana))) {
+      breaks.KeepWhole(start, end);
+    } else if (AnyCharacter(word, IsKana)) {
+      breaks.KeepPhrasesWhole(text, start, end);
+    }
+  }
+  breaks.Apply(layout);
 }
 
 Rect InkOf(PangoFont* font, PangoGlyph glyph, Vec2 origin) {
@@ -185,7 +258,7 @@ ShapedText Shaper::Shape(const std::string& text, const Font& font, const std::s
   if (breaks == Breaks::Anywhere) {
     pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
   } else {
-    KeepKoreanWordsWhole(layout, text);
+    KeepWordsWhole(layout, text);
   }
 
   for (GSList* lines = pango_layout_get_lines_readonly(layout); lines; lines = lines->next) {

@@ -9,8 +9,21 @@
 #include "engine/scene/scene_object.h"
 #include "engine/services/ads.h"
 #include "engine/text/text.h"
+#include "game/data/local_text.h"
 
 namespace {
+
+// The playing tips that the house ads of this machine's service show, one after another.
+constexpr int kFirstTipText = 3310;
+constexpr int kTipCount = 8;
+
+std::string TipOf(const AdCard& card) {
+  return LocalText(kFirstTipText + card.tip % kTipCount);
+}
+
+void ShowTip(Text& label, const AdCard& card) {
+  if (std::string tip = TipOf(card); label.GetText() != tip) label.SetText(std::move(tip));
+}
 
 Ads& Service() {
   return TheEngine().GetHost().GetServices().ads;
@@ -44,16 +57,16 @@ void AdCardView::OnLateUpdate() {
     isUp[static_cast<int>(card.kind)] = true;
     switch (card.kind) {
       case AdKind::TopBanner:
-        if (m_topText->GetText() != card.text) m_topText->SetText(card.text);
+        ShowTip(*m_topText, card);
         m_topTest->SetActive(card.isTest);
         break;
       case AdKind::MediumRectangle:
-        if (m_mediumText->GetText() != card.text) m_mediumText->SetText(card.text);
+        ShowTip(*m_mediumText, card);
         m_mediumTest->SetActive(card.isTest);
         break;
       case AdKind::Interstitial:
       case AdKind::Rewarded: {
-        if (m_fullText->GetText() != card.text) m_fullText->SetText(card.text);
+        ShowTip(*m_fullText, card);
         m_fullTest->SetActive(card.isTest);
         const int seconds = static_cast<int>(std::ceil(card.secondsLeft));
         const std::string count = seconds > 0 ? std::to_string(seconds) : "";

@@ -7,7 +7,12 @@
 #include <string>
 #include <utility>
 
-// With group separators: "1,234,567".
+#include "game/data/language.h"
+
+// With the language's group separators: "1,234,567" in English, "1.234.567" in German, and
+// "12,34,567" in Hindi.
+std::string FormatGrouped(int64_t number, Language language);
+// In the chosen language.
 std::string FormatGrouped(int64_t number);
 
 // The nearest int, so that a sum stops at the limit and does not wrap.

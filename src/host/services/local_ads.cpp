@@ -7,17 +7,6 @@
 
 namespace {
 
-constexpr std::array kTips = {
-    "Match five in a row for a rainbow piece.",
-    "An L or a T of one colour leaves a bomb behind.",
-    "Swap two special pieces to fire them together.",
-    "A square of four makes a butterfly that seeks the goals.",
-    "Pieces fall along the arrows: plan the drop.",
-    "Clear the jam before it spreads over the board.",
-    "Bring the food down to the bottom row.",
-    "The hammer breaks any one cell.",
-};
-
 bool IsBanner(AdKind kind) {
   return kind == AdKind::TopBanner || kind == AdKind::MediumRectangle;
 }
@@ -68,7 +57,7 @@ void LocalAds::Answer(AdKind kind, int generation) {
     return;
   }
   slot.state = AdLoadState::Ready;
-  slot.tip = kTips[m_tipsShown++ % kTips.size()];
+  slot.tip = m_tipsShown++;
   const float height = kind == AdKind::TopBanner         ? kTopBannerPixels
                        : kind == AdKind::MediumRectangle ? kMediumRectanglePixels
                                                          : 0;

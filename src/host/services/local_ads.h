@@ -1,6 +1,6 @@
-// Advertisements for a machine that sends nothing off it: house cards, each with a playing tip. A
-// full-screen card counts down three seconds; a rewarded one earns its reward only when the count
-// has run out before the player closes it. Answers come a tick after the request.
+// Advertisements for a machine that sends nothing off it: house cards, each with one of the game's
+// playing tips. A full-screen card counts down three seconds; a rewarded one earns its reward only
+// when the count has run out before the player closes it. Answers come a tick after the request.
 #pragma once
 
 #include <array>
@@ -51,7 +51,7 @@ class LocalAds : public Ads {
     std::string unitId;
     AdListener listener;
     AdLoadState state = AdLoadState::None;
-    std::string tip;
+    int tip = 0;
     // Bumped by every load and destroy, so that a late answer for an old ad is dropped.
     int generation = 0;
   };

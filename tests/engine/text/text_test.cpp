@@ -72,9 +72,42 @@ TEST_F(TextTest, BestFitTakesTheLargestSizeThatKeepsWordsWhole) {
   EXPECT_FALSE(broken.fits);
 }
 
-TEST_F(TextTest, ScriptsWithoutSpacesWrap) {
-  for (const char* text : {"จับคู่ขนมสามชิ้นเพื่อผ่านด่าน", "同じ色のお菓子を三つそろえよう"}) {
-    const TextLayout& layout = Set(text, {200, 400});
+// How many characters each line has.
+std::vector<int> LineLengths(const TextLayout& layout) {
+  std::vector<int> lengths;
+  std::optional<float> baseline;
+  for (const TextLayout::Character& character : layout.characters) {
+    if (character.baseline != baseline) lengths.push_back(0);
+    baseline = character.baseline;
+    ++lengths.back();
+  }
+  return lengths;
+}
+
+TEST_F(TextTest, ScriptsWithoutSpacesBreakBetweenWordsAndRunningTextWraps) {
+  constexpr float kEm = 40;
+  const struct {
+    const char* text;
+    float ems;
+    std::vector<int> lines;
+  } kLabels[] = {
+      {"お問い合わせ", 4.5f, {6}},
+      {"プライバシー ポリシー", 7.5f, {6, 4}},
+      {"隐私政策", 2.5f, {4}},
+      {"นโยบาย ความเป็นส่วนตัว", 5.5f, {6, 15}},
+      {"업데이트 되었습니다", 6.5f, {4, 5}},
+      {"ここに出ているスイーツを集めると、ステージクリア。", 12.5f, {12, 5, 8}},
+  };
+  label.format.bestFit = true;
+  for (const auto& [text, ems, lines] : kLabels) {
+    const TextLayout& layout = Set(text, {ems * kEm, 0});
+    EXPECT_TRUE(layout.fits) << text;
+    EXPECT_EQ(LineLengths(layout), lines) << text;
+  }
+
+  label.format.bestFit = false;
+  for (const char* text : {"จับคู่ขนมสามชิ้นเพื่อผ่านด่าน", "こんにちは、同じ色のお菓子を三つそろえよう"}) {
+    const TextLayout& layout = Set(text, {320, 400});
     EXPECT_TRUE(layout.fits) << text;
     EXPECT_GT(layout.lineCount, 1) << text;
   }

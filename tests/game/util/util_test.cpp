@@ -2,6 +2,7 @@
 #include "game/util/debug.h"
 #include "game/util/enum_extensions.h"
 #include "game/util/mono_singleton.h"
+#include "game/util/numbers.h"
 #include "game/util/singleton.h"
 #include "support/engine_test.h"
 
@@ -66,3 +67,21 @@ TEST(CsvParser, SplitsAtCommasOutsideQuotesAndIgnoresLineBreaks) {
 }
 
 }  // namespace
+
+TEST(FormatGrouped, GroupsDigitsAsEachLanguageDoes) {
+  struct Case {
+    int64_t number;
+    Language language;
+    const char* text;
+  };
+  const Case cases[] = {
+      {999, Language::EN, "999"},           {-1234567, Language::EN, "-1,234,567"},
+      {1234567, Language::DE, "1.234.567"}, {12345678, Language::HI, "1,23,45,678"},
+      {-123456, Language::HI, "-1,23,456"}, {1250, Language::ES, "1250"},
+      {12500, Language::ES, "12.500"},      {12500, Language::PL, "12\u00A0500"},
+      {1250, Language::FR, "1\u202F250"},
+  };
+  for (const Case& test : cases) {
+    EXPECT_EQ(FormatGrouped(test.number, test.language), test.text) << test.number;
+  }
+}

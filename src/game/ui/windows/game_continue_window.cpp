@@ -22,7 +22,7 @@ constexpr int kMovesText = 44;
 constexpr int kEndText = 45;
 constexpr int kTimeBombText = 47;
 constexpr int kContinueText = 38;
-constexpr std::string_view kFreeLabel = "FREE";
+constexpr int kFreeText = 46;
 constexpr std::string_view kAdPlacement = "Continue";
 constexpr std::string_view kGoldUse = "Continu";
 // The price rows of the first, the second and every later continue.
@@ -82,7 +82,7 @@ void GameContinueWindow::SetUI(GameContinueType continueType, int failCnt) {
   // Free stages show the price button, reading "FREE"; the first offer of a later stage the
   // free-continue button, for an advertisement or for nothing; every further one a price.
   const bool isPriced = IsFree() || m_failCnt > 1;
-  if (IsFree()) m_continueGoldLabel->SetText(std::string(kFreeLabel));
+  if (IsFree()) m_continueGoldLabel->SetText(LocalText(kFreeText));
   m_continuGold->SetActive(isPriced);
   m_freeContinue->SetActive(!isPriced);
   if (m_freeAdIcon) m_freeAdIcon->SetActive(AdManager::IsRewardedAdReady());

@@ -34,7 +34,8 @@ using Wallet = PlayerAssetManager;
 
 constexpr int kGiftTitleText = 80;
 constexpr int kGiftInfoText = 81;
-constexpr std::string_view kTitle = "Level ";
+// Followed by a space and the stage's number.
+constexpr int kTitleText = 39;
 constexpr std::string_view kAdPlacement = "AdditionalCoin";
 constexpr std::string_view kAdSeenPlacement = "AdditionalCoin_Validate";
 
@@ -183,7 +184,7 @@ void GameResultWindow::OnInit() {
   m_nextLevelClick = false;
   m_adItemCoolLabel->Object().Parent()->SetActive(false);
 
-  m_titleTxt->SetText(std::string(kTitle) +
+  m_titleTxt->SetText(LocalText(kTitleText) + " " +
                       std::to_string(StageItemManager::Instance->NowPlayStage));
   m_rewardGold->SetText("+0");
   for (const auto& star : m_resultStar) star->SetActive(false);

@@ -36,7 +36,7 @@ constexpr int kAskLoadText = 194;
 constexpr int kResetTitleText = 160;
 constexpr int kResetQuestionText = 161;
 constexpr int kStartOverText = 3500;
-constexpr const char* kSignInErrorText = "GooglePlayGames Login Error";
+constexpr int kSignInErrorText = 197;
 
 std::string_view kUnreservedMarks = "-_.~";
 
@@ -187,7 +187,7 @@ Routine OptionWindow::co_Login(GPGS_Manager::SaveGameType type) {
     if (wait == kSignInWaits) {
       SetWaiting(false);
       if (auto* notice = Windows().Open<NoticeWindow>(WindowIds::notice_window)) {
-        notice->notice_setting(kSignInErrorText);
+        notice->notice_setting(LocalText(kSignInErrorText));
       }
       co_return;
     }

@@ -464,7 +464,8 @@ TEST_F(OptionCloudTest, ASignInThatNeverComesEndsInTheErrorNoticeAfterAHundredSe
   EXPECT_EQ(Notice(), "");
   StepSeconds(3);
   EXPECT_FALSE(Loading::Instance->IsShown());
-  EXPECT_EQ(Notice(), "GooglePlayGames Login Error");
+  constexpr int kSignInErrorText = 197;
+  EXPECT_EQ(Notice(), LocalText(kSignInErrorText));
 }
 
 TEST_F(OptionCloudTest, ClosingTheOptionsCutsTheWaitShortAndTakesTheOverlayAway) {

@@ -118,27 +118,32 @@ TEST_F(StageWindowTest, AContinueIsGrantedOnceWhateverElseIsPressed) {
 }
 
 TEST_F(StageWindowTest, ContinuesAreFreeUpToStageTwentyAndThenFirstFreeAndLaterForCoins) {
+  constexpr int kFreeText = 46;
+  FailOnce();
   const struct {
     int stage;
     int failCnt;
-    const char* price;  // Null where the free-continue button shows instead.
+    std::string price;  // Empty where the free-continue button shows instead.
     bool showsCoins;
   } offers[] = {
-      {20, 1, "FREE", false},  {20, 2, "FREE", false}, {20, 5, "FREE", false},
-      {21, 1, nullptr, false}, {21, 2, "150", true},   {21, 3, "250", true},
+      {20, 1, LocalText(kFreeText), false},
+      {20, 2, LocalText(kFreeText), false},
+      {20, 5, LocalText(kFreeText), false},
+      {21, 1, "", false},
+      {21, 2, "150", true},
+      {21, 3, "250", true},
       {21, 4, "250", true},
   };
-  FailOnce();
   for (const auto& offer : offers) {
     SCOPED_TRACE(testing::Message() << "stage " << offer.stage << ", fail " << offer.failCnt);
     Match().m_StageIndex = offer.stage;
     auto& window = *Windows().Open<GameContinueWindow>(game_continue_window);
     window.SetUI(GameContinueType::MovePlus, offer.failCnt);
 
-    EXPECT_EQ(Part(game_continue_window, "Panel/Price").IsActiveSelf(), offer.price != nullptr);
-    EXPECT_EQ(Part(game_continue_window, "Panel/Free").IsActiveSelf(), offer.price == nullptr);
+    EXPECT_EQ(Part(game_continue_window, "Panel/Price").IsActiveSelf(), !offer.price.empty());
+    EXPECT_EQ(Part(game_continue_window, "Panel/Free").IsActiveSelf(), offer.price.empty());
     EXPECT_EQ(Part(game_continue_window, "Panel/Wallet").IsActiveSelf(), offer.showsCoins);
-    if (offer.price) {
+    if (!offer.price.empty()) {
       EXPECT_EQ(Part(game_continue_window, "Panel/Price/Label").GetComponent<Text>()->GetText(),
                 offer.price);
     }
