@@ -71,12 +71,26 @@ class LintTest : public testing::Test {
   std::string m_listed;
 };
 
+// Setting every label in every language takes a minute; under the sanitizers, English alone.
+std::vector<Language> LanguagesOfLabels() {
+#ifdef __SANITIZE_ADDRESS__
+  return {Language::EN};
+#else
+  std::vector<Language> all;
+  for (size_t index = 0; index < kLanguageCodes.size(); ++index) {
+    all.push_back(static_cast<Language>(index));
+  }
+  return all;
+#endif
+}
+
 // The content that ships is sound on every screen; the texts that a language still gives in
 // English are counted for it.
 TEST_F(LintTest, FindsNoFaultInTheContentAndCountsTheTextsStillInEnglish) {
   ContentLint shipped = Lint();
   shipped.CheckFiles();
-  shipped.CheckLabels(ScreensAndWindows(), Language::EN);
+  const std::vector<Shot> shots = ScreensAndWindows();
+  for (const Language language : LanguagesOfLabels()) shipped.CheckLabels(shots, language);
   EXPECT_THAT(shipped.Faults(), IsEmpty());
   EXPECT_GE(shipped.stages, 5);
   EXPECT_GT(shipped.labels, shipped.texts);
