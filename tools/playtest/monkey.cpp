@@ -15,6 +15,7 @@
 #include "game/match/match_manager.h"
 #include "game/services/ad_card_view.h"
 #include "game/ui/loading.h"
+#include "game/ui/map/stage_item_manager.h"
 #include "game/ui/windows/base_window.h"
 #include "game/ui/windows/window_manager.h"
 #include "playtest/player_action.h"
@@ -97,6 +98,8 @@ void Monkey::Begin(const NamedStage* stage) {
   save.gameInfo.currentStage = stage->number;
   save.gameOption.GamePlayFirst = false;
   save.SaveData();
+  // The map learns of the progress as it does after a cloud load.
+  StageItemManager::Instance->Init(/*bRefresh=*/true);
   m_game.StartStage(stage->record, stage->number);
   m_wasInStage = m_hasStageBegun = true;
   ++m_tally.stages;
