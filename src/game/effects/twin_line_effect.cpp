@@ -146,6 +146,11 @@ void TwinLineEffect::SetColor(LineObject& target, Color color) {
     if (!system) continue;
     system->SetStartColor(color);
     system->SetTrailColor(color);
+    // A half's sparks may have a second system under them, which takes the colour too.
+    const auto& children = system->Object().Children();
+    if (children.empty()) continue;
+    if (auto* sparks = children.front()->GetComponent<ParticleSystem>())
+      sparks->SetStartColor(color);
   }
   for (TrailRenderer* trail : {target.alpha_Trail_Color.Get(), target.beta_Trail_Color.Get()}) {
     if (!trail) continue;

@@ -1,3 +1,4 @@
+#include "engine/particles/particle_system.h"
 #include "game/core/object_pool.h"
 #include "game/effects/ghost_effect.h"
 #include "game/effects/sign_effect.h"
@@ -100,6 +101,29 @@ TEST_F(TwinLineEffectTest, ARandomColourIsTheSameForSpriteAndTrailsAndTheDiagona
     EXPECT_EQ(Half(effect, (path + "/Beta").c_str()).LocalScale(), Vec3(0.8f));
   }
   EXPECT_FALSE(Half(effect, "X").IsActiveSelf());
+}
+
+TEST_F(PooledEffectsTest, AStreaksSparksTakeItsColourDownToTheirFirstChildOnly) {
+  const Template& sparkling = AddTemplate("Sparkling", R"({"TwinLineEffect": {
+      "lineObjects": [{"lineObject": "X", "alpha": "X/Alpha", "alpha_Particle": "X/Alpha"}]},
+      "children": [{"name": "X", "children": [
+        {"name": "Alpha", "SpriteRenderer": {}, "ParticleSystem": {"playOnEnable": false},
+         "children": [{"name": "Sparks", "ParticleSystem": {"playOnEnable": false}},
+                      {"name": "Dust", "ParticleSystem": {"playOnEnable": false}}]}]}]})");
+  TwinLineEffect& effect = Lend<TwinLineEffect>(sparkling);
+  const auto system = [&](const char* path) -> ParticleSystem& {
+    return *effect.Object().Find(path)->GetComponent<ParticleSystem>();
+  };
+  const Color dust = system("X/Alpha/Dust").StartColor();
+  const Color green = items.GetColor(ColorType::GREEN);
+  ASSERT_NE(dust, green);
+
+  // The template has no beta half and no column: both are passed over.
+  effect.LineYEffect(Vec3(0), ColorType::GREEN, 1);
+  effect.LineXEffect(Vec3(0), ColorType::GREEN, 1);
+  EXPECT_EQ(system("X/Alpha").StartColor(), green);
+  EXPECT_EQ(system("X/Alpha/Sparks").StartColor(), green);
+  EXPECT_EQ(system("X/Alpha/Dust").StartColor(), dust);
 }
 
 TEST_F(PooledEffectsTest, AFlashHangsOnTheMarkedSpriteFlickersAndGoesBack) {
