@@ -2,7 +2,6 @@
 // gives a clear error or its documented fallback, never a crash or a hang.
 
 #include <cstdlib>
-#include <filesystem>
 #include <map>
 #include <random>
 
@@ -22,6 +21,7 @@
 #include "game/data/table_data_manager.h"
 #include "playtest/bot.h"
 #include "support/game_test.h"
+#include "support/shell.h"
 
 namespace {
 
@@ -168,9 +168,8 @@ TEST_F(DamagedFilesTest, ADamagedSaveStartsTheGame) {
 
 // The store's file, damaged on disk: read, or moved aside and begun afresh.
 TEST_F(DamagedFilesTest, ADamagedPreferenceFileIsReadOrMovedAside) {
-  const std::string folder = testing::TempDir() + "damaged_preferences";
-  std::filesystem::remove_all(folder);
-  const std::string path = folder + "/preferences.db";
+  const ScratchFolder folder;
+  const std::string path = folder.Path() + "/preferences.db";
   {
     PreferenceFile file(path);
     for (int key = 0; key < 40; ++key) file.Set(fmt::format("key{}", key), std::string(300, 'v'));
@@ -182,7 +181,6 @@ TEST_F(DamagedFilesTest, ADamagedPreferenceFileIsReadOrMovedAside) {
     file.Set("after", "damage");
     EXPECT_EQ(file.Get("after"), "damage");
   }
-  std::filesystem::remove_all(folder);
 }
 
 // A saved game from the cloud: refused whole, or restored.

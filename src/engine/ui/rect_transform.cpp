@@ -25,12 +25,6 @@ void RectTransform::SetAnchoredPosition(Vec2 position) {
   Object().SetLocalPosition({m_anchorPoint + position, Object().LocalPosition().z});
 }
 
-void RectTransform::SetAnchors(Vec2 min, Vec2 max) {
-  m_anchorMin = min;
-  m_anchorMax = max;
-  Layout();
-}
-
 void RectTransform::SetPivot(Vec2 pivot) {
   m_pivot = pivot;
   Layout();

@@ -24,7 +24,6 @@ class RectTransform : public Component {
   Vec2 AnchoredPosition() const;
   void SetAnchoredPosition(Vec2 position);
 
-  void SetAnchors(Vec2 min, Vec2 max);
   void SetPivot(Vec2 pivot);
 
   // "anchor" sets both anchors. "size" is added to the span between them.
