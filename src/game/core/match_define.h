@@ -14,6 +14,7 @@ constexpr float BoardHeight = 0.72f;
 
 constexpr int RewardBoxStageMin = 23;
 constexpr int GameContinueFreeStageMax = 20;
+// Stages up to this one draw the eye to their goals.
 constexpr int MissionAlarmStage = 20;
 constexpr int AppearColorMin = 4;
 

@@ -9,6 +9,7 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/image.h"
 #include "game/core/game_manager.h"
+#include "game/core/match_define.h"
 #include "game/core/object_pool.h"
 #include "game/core/sound_manager.h"
 #include "game/effects/bezier.h"
@@ -32,9 +33,6 @@ struct UI_ThreeMatch::Flight {
 
 namespace {
 
-// Stages up to this one draw the eye to their goals.
-constexpr int kLastMaskedStage = 20;
-
 // The piece swings out to one side, by up to so many world units.
 float SideSwing(float least, float most) {
   Random& chance = EffectRandom();
@@ -53,7 +51,7 @@ void UI_ThreeMatch::MissionInit(const std::vector<MissionInfo>& listInfo) {
   const size_t shown = std::min(listInfo.size(), m_listGoalItem.size());
   for (size_t i = 0; i < shown; ++i) {
     m_listGoalItem[i]->Object().SetActive(true);
-    m_listGoalItem[i]->SetInfo(listInfo[i], match.m_StageIndex <= kLastMaskedStage);
+    m_listGoalItem[i]->SetInfo(listInfo[i], match.m_StageIndex <= MatchDefine::MissionAlarmStage);
   }
 }
 
