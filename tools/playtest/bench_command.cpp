@@ -120,11 +120,12 @@ class FrameMeter {
   SteadyClock::time_point m_lastFrameEnd = SteadyClock::now();
 };
 
-double LongestStageStartMs(HeadlessGame& game, FrameMeter& meter, Resources& content) {
+double LongestStageStartMs(HeadlessGame& game, FrameMeter& meter, Resources& content,
+                           const std::string& stages) {
   // The board is built before the first of them, and its pieces come in over the next few.
   constexpr int kFramesOfStart = 10;
   std::vector<double> longest;
-  for (const NamedStage& stage : LoadNamedStages(content, "1-300")) {
+  for (const NamedStage& stage : LoadNamedStages(content, stages)) {
     meter.Restart(kFramesOfStart);
     game.StartStage(stage.record, stage.number);
     longest.push_back(std::ranges::max(meter.frameMs));
@@ -194,7 +195,7 @@ ExitStatus BenchCommand::Run(const CommonOptions& common) const {
   const double launchMs = TimeLaunch(game, screen);
 
   FrameMeter meter(game, screen);
-  const double stageStartMs = LongestStageStartMs(game, meter, content);
+  const double stageStartMs = LongestStageStartMs(game, meter, content, stages);
   std::vector<double> frameMs;
   std::vector<double> logicMs;
   PlayHeaviestCombinations(game, meter, frameMs, logicMs);

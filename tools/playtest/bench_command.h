@@ -9,11 +9,16 @@
 // waits for. `logic_ms` is a tick plus building its draw list. `launch_ms` runs from process start
 // to the first screen that takes a move or a tap, offline and at the wall clock's pace, less the
 // splash's fixed wait. `stage_start_ms` is the longest frame of each stage's start, from the press
-// of play until play has begun, over all the stages. `rss_mb` is the resident memory at the end.
+// of play until play has begun, over all the stages or those of `--stages`. `rss_mb` is the
+// resident memory at the end.
 #pragma once
+
+#include <string>
 
 #include "playtest/command.h"
 
 struct BenchCommand {
+  std::string stages = "1-300";
+
   ExitStatus Run(const CommonOptions& common) const;
 };
