@@ -7,6 +7,7 @@
 #include <sstream>
 #include <thread>
 
+#include <GLES2/gl2.h>
 #include <fmt/core.h>
 #include <time.h>
 #include <unistd.h>
@@ -188,6 +189,7 @@ void PlayHeaviestCombinations(HeadlessGame& game, FrameMeter& meter, std::vector
 
 ExitStatus BenchCommand::Run(const CommonOptions& common) const {
   OffscreenScreen screen(kScreenSize);
+  const std::string renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
   Resources content(common.contentFolder);
   HeadlessGame game(content);
   game.seed = common.seed;
@@ -204,8 +206,9 @@ ExitStatus BenchCommand::Run(const CommonOptions& common) const {
   constexpr double kRare = 0.99;
   PrintResult(fmt::format(
       R"({{"frame_ms_p50": {:.2f}, "frame_ms_p99": {:.2f}, "logic_ms_p99": {:.2f}, )"
-      R"("draw_calls_max": {}, "launch_ms": {:.0f}, "stage_start_ms_p99": {:.2f}, "rss_mb": {}}})",
+      R"("draw_calls_max": {}, "launch_ms": {:.0f}, "stage_start_ms_p99": {:.2f}, "rss_mb": {}, )"
+      R"("renderer": "{}"}})",
       Percentile(frameMs, kMedian), Percentile(frameMs, kRare), Percentile(logicMs, kRare),
-      meter.drawCallsMax, launchMs, stageStartMs, ResidentMegabytes()));
+      meter.drawCallsMax, launchMs, stageStartMs, ResidentMegabytes(), renderer));
   return ExitStatus::Sound;
 }
