@@ -46,15 +46,22 @@ TEST_F(PackerTest, AFullAtlasGoesOnAnotherPageAndLargePicturesStandAlone) {
   const auto fill = [](int red) {
     return fmt::format("<rect width='100%' height='100%' fill='rgb({},0,0)'/>", red);
   };
-  Add("Art/Ui/row.svg", Svg("width='1020' height='2.3'", fill(1)));
-  Add("Art/Ui/column.svg", Svg("width='2.3' height='1020'", fill(2)));
-  Add("Art/Ui/wide.svg", Svg("width='4096' height='20'", fill(3)));
-  Add("Art/Backgrounds/sky.svg", Svg("width='64' height='32'", fill(4)));
+  // Bands of 2040 by 490 pixels, sixteen of which fill a page.
+  constexpr int kBands = 17;
+  std::vector<std::string> names;
+  for (int band = 0; band < kBands; ++band) {
+    names.push_back(fmt::format("band{}", band));
+    Add(fmt::format("Art/Ui/{}.svg", names.back()),
+        Svg("width='1020' height='245'", fill(band + 1)));
+  }
+  Add("Art/Ui/wide.svg", Svg("width='4096' height='20'", fill(kBands + 1)));
+  Add("Art/Backgrounds/sky.svg", Svg("width='64' height='32'", fill(kBands + 2)));
   ASSERT_EQ(RunPacker(), "");
 
+  names.insert(names.end(), {"wide", "sky"});
   std::set<const Texture*> textures;
   int red = 0;
-  for (const char* name : {"row", "column", "wide", "sky"}) {
+  for (const std::string& name : names) {
     const Sprite& sprite = resources.Get<Sprite>(name);
     EXPECT_EQ(PixelOf(sprite, Vec2(0.9f)), (Rgba{++red, 0, 0, 255})) << name;
     textures.insert(sprite.texture);

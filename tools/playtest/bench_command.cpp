@@ -7,6 +7,7 @@
 #include <sstream>
 #include <thread>
 
+#include <GLES2/gl2.h>
 #include <fmt/core.h>
 #include <time.h>
 #include <unistd.h>
@@ -120,11 +121,12 @@ class FrameMeter {
   SteadyClock::time_point m_lastFrameEnd = SteadyClock::now();
 };
 
-double LongestStageStartMs(HeadlessGame& game, FrameMeter& meter, Resources& content) {
+double LongestStageStartMs(HeadlessGame& game, FrameMeter& meter, Resources& content,
+                           const std::string& stages) {
   // The board is built before the first of them, and its pieces come in over the next few.
   constexpr int kFramesOfStart = 10;
   std::vector<double> longest;
-  for (const NamedStage& stage : LoadNamedStages(content, "1-300")) {
+  for (const NamedStage& stage : LoadNamedStages(content, stages)) {
     meter.Restart(kFramesOfStart);
     game.StartStage(stage.record, stage.number);
     longest.push_back(std::ranges::max(meter.frameMs));
@@ -187,6 +189,7 @@ void PlayHeaviestCombinations(HeadlessGame& game, FrameMeter& meter, std::vector
 
 ExitStatus BenchCommand::Run(const CommonOptions& common) const {
   OffscreenScreen screen(kScreenSize);
+  const std::string renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
   Resources content(common.contentFolder);
   HeadlessGame game(content);
   game.seed = common.seed;
@@ -194,7 +197,7 @@ ExitStatus BenchCommand::Run(const CommonOptions& common) const {
   const double launchMs = TimeLaunch(game, screen);
 
   FrameMeter meter(game, screen);
-  const double stageStartMs = LongestStageStartMs(game, meter, content);
+  const double stageStartMs = LongestStageStartMs(game, meter, content, stages);
   std::vector<double> frameMs;
   std::vector<double> logicMs;
   PlayHeaviestCombinations(game, meter, frameMs, logicMs);
@@ -203,8 +206,9 @@ ExitStatus BenchCommand::Run(const CommonOptions& common) const {
   constexpr double kRare = 0.99;
   PrintResult(fmt::format(
       R"({{"frame_ms_p50": {:.2f}, "frame_ms_p99": {:.2f}, "logic_ms_p99": {:.2f}, )"
-      R"("draw_calls_max": {}, "launch_ms": {:.0f}, "stage_start_ms_p99": {:.2f}, "rss_mb": {}}})",
+      R"("draw_calls_max": {}, "launch_ms": {:.0f}, "stage_start_ms_p99": {:.2f}, "rss_mb": {}, )"
+      R"("renderer": "{}"}})",
       Percentile(frameMs, kMedian), Percentile(frameMs, kRare), Percentile(logicMs, kRare),
-      meter.drawCallsMax, launchMs, stageStartMs, ResidentMegabytes()));
+      meter.drawCallsMax, launchMs, stageStartMs, ResidentMegabytes(), renderer));
   return ExitStatus::Sound;
 }

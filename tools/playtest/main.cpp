@@ -99,7 +99,10 @@ void AddOptions(CLI::App& line, CampaignCommand& campaign) {
   line.add_option("--to", campaign.to, "The last stage to clear; the map's last by default");
 }
 
-void AddOptions(CLI::App&, BenchCommand&) {}
+void AddOptions(CLI::App& line, BenchCommand& bench) {
+  line.add_option("--stages", bench.stages, "Time the starts of this stage or range")
+      ->capture_default_str();
+}
 
 class CommandLine {
  public:

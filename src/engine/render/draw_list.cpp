@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cassert>
+#include <limits>
 
 #include "engine/render/sprite.h"
 
@@ -10,6 +11,17 @@ namespace {
 // World depths from minus this to plus this are told apart; all others count as those limits.
 constexpr float kDepthRange = 32;
 constexpr size_t kMaxBatchVertices = 1 << 16;
+// How many batches back a triangle looks for one of its own state.
+constexpr size_t kBatchesSearched = 64;
+
+// Whether two rectangles share any point, their edges included.
+bool Touch(const Rect& a, const Rect& b) {
+  return a.min.x <= b.max.x && b.min.x <= a.max.x && a.min.y <= b.max.y && b.min.y <= a.max.y;
+}
+
+Rect Around(const Rect& a, const Rect& b) {
+  return {glm::min(a.min, b.min), glm::max(a.max, b.max)};
+}
 
 void PackColor(Color color, Blend blend, uint8_t (&packed)[4]) {
   color = glm::clamp(color, 0.f, 1.f);
@@ -46,6 +58,8 @@ void DrawList::Reset(Vec2i screenSize, Color clearColor) {
   m_outerClips.clear();
   m_opacities.assign(1, 1.f);
   m_vertices.clear();
+  m_open.clear();
+  m_isClosed = true;
   m_indices.clear();
   m_batches.clear();
 }
@@ -96,19 +110,23 @@ void DrawList::AddTriangles(const Brush& brush, const Affine& toWorld,
   if (tint.a <= 0 || indices.empty() || (m_state.clip && m_state.clip->IsEmpty())) return;
 
   m_state.texture = brush.texture;
-  Batch& batch = BatchWithRoomFor(vertices.size());
-  const size_t base = m_vertices.size() - batch.firstVertex;
-  for (const uint16_t index : indices) m_indices.push_back(static_cast<uint16_t>(base + index));
-  batch.indexCount += static_cast<uint32_t>(indices.size());
-
+  const auto start = static_cast<uint32_t>(m_vertices.size());
   const Affine toClip = m_worldToClip * toWorld;
+  Rect bounds{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
   for (const Vertex& vertex : vertices) {
     PackedVertex& packed = m_vertices.emplace_back();
     packed.position = toClip.Map(vertex.position);
     packed.position.z = glm::clamp(packed.position.z, -1.f, 1.f);
     packed.uv = vertex.uv;
     PackColor(vertex.color * tint, brush.blend, packed.color);
+    bounds = Around(bounds, {Vec2(packed.position), Vec2(packed.position)});
   }
+
+  OpenBatch& batch = BatchFor(bounds, vertices.size());
+  const uint32_t base = start - batch.firstVertex;
+  for (const uint16_t index : indices) batch.indices.push_back(static_cast<uint16_t>(base + index));
+  batch.bounds = Around(batch.bounds, bounds);
+  m_isClosed = false;
 }
 
 void DrawList::AddQuad(const Brush& brush, const Affine& toWorld, const Rect& rect,
@@ -148,12 +166,40 @@ float DrawList::PixelsPerUnit() const {
   return static_cast<float>(m_screenSize.y) / m_view.Size().y;
 }
 
-DrawList::Batch& DrawList::BatchWithRoomFor(size_t vertexCount) {
+const std::vector<uint16_t>& DrawList::Indices() const {
+  Close();
+  return m_indices;
+}
+
+const std::vector<DrawList::Batch>& DrawList::Batches() const {
+  Close();
+  return m_batches;
+}
+
+// The triangles, just added at the end of the vertices, may join a batch of their state that lies
+// before others only if none of those others could be under them.
+DrawList::OpenBatch& DrawList::BatchFor(const Rect& bounds, size_t vertexCount) {
   assert(vertexCount <= kMaxBatchVertices);
-  if (m_batches.empty() || m_batches.back().state != m_state ||
-      m_vertices.size() - m_batches.back().firstVertex + vertexCount > kMaxBatchVertices) {
-    m_batches.push_back({m_state, static_cast<uint32_t>(m_vertices.size()),
-                         static_cast<uint32_t>(m_indices.size())});
+  const size_t searched = std::min(m_open.size(), kBatchesSearched);
+  for (size_t back = 1; back <= searched; ++back) {
+    OpenBatch& batch = m_open[m_open.size() - back];
+    if (batch.state.view != m_state.view) break;
+    const bool hasRoom = m_vertices.size() - batch.firstVertex <= kMaxBatchVertices;
+    if (batch.state == m_state && hasRoom) return batch;
+    if (Touch(batch.bounds, bounds)) break;
   }
-  return m_batches.back();
+  return m_open.emplace_back(m_state, static_cast<uint32_t>(m_vertices.size() - vertexCount),
+                             std::vector<uint16_t>(), bounds);
+}
+
+void DrawList::Close() const {
+  if (m_isClosed) return;
+  m_isClosed = true;
+  m_indices.clear();
+  m_batches.clear();
+  for (const OpenBatch& open : m_open) {
+    m_batches.push_back({open.state, open.firstVertex, static_cast<uint32_t>(m_indices.size()),
+                         static_cast<uint32_t>(open.indices.size())});
+    m_indices.insert(m_indices.end(), open.indices.begin(), open.indices.end());
+  }
 }

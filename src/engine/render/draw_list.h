@@ -1,5 +1,7 @@
 // One frame's picture as plain data: triangles in batches, in the order in which they are drawn.
-// Renderers add to it, and the host plays it on the graphics card.
+// Renderers add to it, and the host plays it on the graphics card. Triangles join an earlier batch
+// of their state when nothing drawn since then lies under them, so the picture stays the same with
+// fewer draw calls.
 #pragma once
 
 #include <cstdint>
@@ -111,11 +113,21 @@ class DrawList {
   Vec2i ScreenSize() const { return m_screenSize; }
   Color ClearColor() const { return m_clearColor; }
   const std::vector<PackedVertex>& Vertices() const { return m_vertices; }
-  const std::vector<uint16_t>& Indices() const { return m_indices; }
-  const std::vector<Batch>& Batches() const { return m_batches; }
+  const std::vector<uint16_t>& Indices() const;
+  const std::vector<Batch>& Batches() const;
 
  private:
-  Batch& BatchWithRoomFor(size_t vertexCount);
+  // A batch while the list is being filled. Its indices count from the batch's first vertex.
+  struct OpenBatch {
+    State state;
+    uint32_t firstVertex = 0;
+    std::vector<uint16_t> indices;
+    Rect bounds;  // In clip space, around all its triangles.
+  };
+
+  OpenBatch& BatchFor(const Rect& bounds, size_t vertexCount);
+  // Lays the open batches' indices end to end.
+  void Close() const;
 
   static inline int64_t s_frameCount = 0;
 
@@ -129,6 +141,8 @@ class DrawList {
   std::vector<float> m_opacities;
 
   std::vector<PackedVertex> m_vertices;
-  std::vector<uint16_t> m_indices;
-  std::vector<Batch> m_batches;
+  std::vector<OpenBatch> m_open;
+  mutable bool m_isClosed = true;
+  mutable std::vector<uint16_t> m_indices;
+  mutable std::vector<Batch> m_batches;
 };

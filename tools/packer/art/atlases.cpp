@@ -11,6 +11,10 @@
 
 namespace {
 
+// What one view draws lies on one page, where it fits, so that it goes to the screen in few
+// batches. Drawings that stand alone keep to the smaller side that every device takes.
+constexpr int kMaxPageSide = 2 * kMaxTextureSide;
+
 struct Page {
   std::string path;
   Vec2i size = {};
@@ -37,8 +41,8 @@ std::vector<Drawing*> FillPage(Page& page, const std::vector<Drawing*>& drawings
     slots[i].h = SlotSize(*drawings[i]).y;
   }
   stbrp_context context;
-  std::vector<stbrp_node> nodes(kMaxTextureSide);
-  stbrp_init_target(&context, kMaxTextureSide, kMaxTextureSide, nodes.data(), kMaxTextureSide);
+  std::vector<stbrp_node> nodes(kMaxPageSide);
+  stbrp_init_target(&context, kMaxPageSide, kMaxPageSide, nodes.data(), kMaxPageSide);
   stbrp_pack_rects(&context, slots.data(), static_cast<int>(slots.size()));
 
   std::vector<Drawing*> leftOver;

@@ -1,0 +1,83 @@
+#include "engine/render/draw_list.h"
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <string>
+
+#include <fmt/core.h>
+#include <gtest/gtest.h>
+
+#include "engine/render/texture.h"
+
+namespace {
+
+class Plain : public Texture {
+ public:
+  std::shared_ptr<const Bitmap> Pixels() const override { return nullptr; }
+};
+
+// A square of two units, drawn with texture `A` or `B` at the left edge `x`, in view `view`.
+struct Square {
+  char texture;
+  float x;
+  int view = 1;
+};
+
+struct Case {
+  const char* what;
+  std::vector<Square> squares;
+  // Each batch in order: its texture, then the left edges of the squares that it draws.
+  const char* batches;
+};
+
+// Reads back which squares each batch draws, through its indices and first vertex.
+std::string Describe(const DrawList& list, const Texture& a) {
+  std::string text;
+  for (const DrawList::Batch& batch : list.Batches()) {
+    std::set<int> lefts;
+    for (uint32_t i = 0; i < batch.indexCount; i += 6) {
+      float left = 1e9f;
+      for (uint32_t corner = 0; corner < 6; ++corner) {
+        const uint16_t index = list.Indices()[batch.firstIndex + i + corner];
+        left = std::min(left, list.Vertices()[batch.firstVertex + index].position.x);
+      }
+      // The view runs from 0 to 20 units, so clip space is a tenth of a unit from -1.
+      lefts.insert(static_cast<int>(std::lround((left + 1) * 10)));
+    }
+    text += text.empty() ? "" : " ";
+    text += batch.state.texture == &a ? "A" : "B";
+    for (const int left : lefts)
+      text += fmt::format("{}{}", left == *lefts.begin() ? ":" : ",", left);
+  }
+  return text;
+}
+
+TEST(DrawListTest, TrianglesJoinAnEarlierBatchOnlyWhenNothingSinceLiesUnderThem) {
+  const Case cases[] = {
+      {"apart", {{'A', 0}, {'B', 3}, {'A', 6}, {'B', 9}}, "A:0,6 B:3,9"},
+      {"one over another", {{'A', 0}, {'B', 1}, {'A', 2}}, "A:0 B:1 A:2"},
+      {"edges touching", {{'A', 0}, {'B', 2}, {'A', 4}}, "A:0 B:2 A:4"},
+      {"past an overlap further back", {{'A', 0}, {'B', 1}, {'B', 5}, {'A', 8}}, "A:0,8 B:1,5"},
+      {"under a batch that grew", {{'A', 0}, {'B', 1}, {'B', 8}, {'A', 5}}, "A:0 B:1,8 A:5"},
+      {"into the next view", {{'A', 0}, {'B', 3}, {'A', 6, 2}}, "A:0 B:3 A:6"},
+  };
+  const Plain a;
+  const Plain b;
+  for (const Case& test : cases) {
+    DrawList list;
+    list.Reset({100, 100}, kWhite);
+    const Rect world{{0, 0}, {20, 20}};
+    list.BeginView(world);
+    int view = 1;
+    for (const Square& square : test.squares) {
+      if (square.view != view) list.BeginView(world);
+      view = square.view;
+      const Rect rect{{square.x, 0}, {square.x + 2, 2}};
+      list.AddQuad({square.texture == 'A' ? &a : &b}, {}, rect, {{0, 0}, {1, 1}});
+    }
+    EXPECT_EQ(Describe(list, a), test.batches) << test.what;
+  }
+}
+
+}  // namespace
