@@ -47,8 +47,12 @@ bool AnyCharacter(std::string_view text, Test test) {
   return false;
 }
 
+GUnicodeScript ScriptOf(gunichar c) {
+  return g_unichar_get_script(c);
+}
+
 bool HasScript(std::string_view text, GUnicodeScript script) {
-  return AnyCharacter(text, [=](gunichar c) { return g_unichar_get_script(c) == script; });
+  return AnyCharacter(text, [=](gunichar c) { return ScriptOf(c) == script; });
 }
 
 // Two letters in a row. An amount such as "x3" has none.
@@ -57,17 +61,6 @@ bool HasWord(std::string_view text) {
     letters = g_unichar_isalpha(c) ? letters + 1 : 0;
     return letters > 1;
   });
-}
-
-// Korean has spaces between its words, yet Pango would break it after any syllable: its words are
-// kept whole. Chinese and Japanese have no spaces. A label in them is a name, such as a button's:
-// with no punctuation in it, it is kept whole too. Running Chinese breaks between any two
-// characters, as its print does. Running Japanese breaks where a run of hiragana, which ends most
-// of its phrases, meets another script, and after punctuation. Thai puts spaces between its
-// phrases: a Thai label with spaces breaks only at them. Else Thai keeps Pango's breaks, which come
-// from a dictionary of its words.
-GUnicodeScript ScriptOf(gunichar c) {
-  return g_unichar_get_script(c);
 }
 
 bool IsHanOrKana(gunichar c) {
@@ -92,10 +85,13 @@ bool EndsAJapanesePhrase(gunichar c, gunichar next) {
   return IsPunctuation(c) || (isHiragana && !nextIsHiragana && !IsPunctuation(next));
 }
 
-class Breaks {
+// The places where a layout may not break its lines.
+class UnbrokenRuns {
  public:
-  Breaks() : m_attributes(pango_attr_list_new()) {}
-  ~Breaks() { pango_attr_list_unref(m_attributes); }
+  UnbrokenRuns() : m_attributes(pango_attr_list_new()) {}
+  ~UnbrokenRuns() { pango_attr_list_unref(m_attributes); }
+  UnbrokenRuns(const UnbrokenRuns&) = delete;
+  UnbrokenRuns& operator=(const UnbrokenRuns&) = delete;
 
   // No line breaks within those bytes.
   void KeepWhole(size_t start, size_t end) {
@@ -126,25 +122,29 @@ class Breaks {
   PangoAttrList* m_attributes;
 };
 
+// Korean has spaces between its words, yet Pango would break it after any syllable: its words are
+// kept whole. Chinese and Japanese have no spaces. A label in them is a name, such as a button's:
+// with no punctuation in it, it is kept whole too. Running Chinese breaks between any two
+// characters, as its print does. Running Japanese breaks where a run of hiragana, which ends most
+// of its phrases, meets another script, and after punctuation. Thai puts spaces between its
+// phrases: a Thai label with spaces breaks only at them. Else Thai keeps Pango's breaks, which come
+// from a dictionary of its words.
 void KeepWordsWhole(PangoLayout* layout, std::string_view text) {
   const bool isRunningText = AnyCharacter(text, IsPunctuation);
   const bool hasSpaces = text.find_first_of(" \n") != text.npos;
-  Breaks breaks;
+  UnbrokenRuns unbroken;
   for (size_t start = 0, end = 0; start < text.size(); start = end + 1) {
     end = std::min(text.find_first_of(" \n", start), text.size());
     const std::string_view word = text.substr(start, end - start);
-    const auto isIn = [word](GUnicodeScript script) {
-      return AnyCharacter(word, [script](gunichar c) { return ScriptOf(c) == script; });
-    };
-    if (isIn(G_UNICODE_SCRIPT_HANGUL) ||
-        (!isRunningText && hasSpaces && isIn(G_UNICODE_SCRIPT_THAI)) ||
+    if (HasScript(word, G_UNICODE_SCRIPT_HANGUL) ||
+        (!isRunningText && hasSpaces && HasScript(word, G_UNICODE_SCRIPT_THAI)) ||
         (!isRunningText && AnyCharacter(word, IsHanOrKana))) {
-      breaks.KeepWhole(start, end);
+      unbroken.KeepWhole(start, end);
     } else if (AnyCharacter(word, IsKana)) {
-      breaks.KeepPhrasesWhole(text, start, end);
+      unbroken.KeepPhrasesWhole(text, start, end);
     }
   }
-  breaks.Apply(layout);
+  unbroken.Apply(layout);
 }
 
 Rect InkOf(PangoFont* font, PangoGlyph glyph, Vec2 origin) {
