@@ -4,6 +4,9 @@
 
 namespace {
 
+constexpr int kStageText = 39;
+constexpr std::string_view kNoBreakSpace = "\u00A0";
+
 constexpr size_t kPlaceholderLength = std::string_view("{0}").size();
 
 // Null unless the text opens with a placeholder for one of the values.
@@ -27,4 +30,8 @@ std::string FormatText(std::string_view pattern, std::initializer_list<TextValue
 
 std::string LocalText(int number) {
   return TableDataManager::Instance().GetLocalizeText(number);
+}
+
+std::string StageTitle(int stage) {
+  return LocalText(kStageText) + std::string(kNoBreakSpace) + std::to_string(stage);
 }

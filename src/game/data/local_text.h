@@ -20,6 +20,9 @@ std::string FormatText(std::string_view pattern, std::initializer_list<TextValue
 // In the current language.
 std::string LocalText(int number);
 
+// The word for a stage and its number, which no line parts: "Stage 12".
+std::string StageTitle(int stage);
+
 template <class... Values>
 std::string LocalText(int number, const Values&... values) {
   return FormatText(LocalText(number), {TextValue(values)...});

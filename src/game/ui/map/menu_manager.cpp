@@ -18,8 +18,6 @@ namespace {
 constexpr float kEntryPitch = 120;
 constexpr float kEntryDelay = 0.1f;
 
-constexpr int kStageText = 39;
-
 constexpr size_t kMusicMark = 0;
 constexpr size_t kEffectsMark = 1;
 
@@ -52,7 +50,7 @@ void MenuManager::OnEnable() {
   const StageItemManager& map = *StageItemManager::Instance;
   if (m_playLabel) {
     const int next = std::min(map.CompleteStage + 1, map.LastStage);
-    m_playLabel->SetText(LocalText(kStageText) + " " + std::to_string(next));
+    m_playLabel->SetText(StageTitle(next));
   }
 }
 

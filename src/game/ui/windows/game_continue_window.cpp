@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr int kTitleText = 39;
 constexpr int kMovesText = 44;
 constexpr int kEndText = 45;
 constexpr int kTimeBombText = 47;
@@ -69,7 +68,7 @@ void GameContinueWindow::SetUI(GameContinueType continueType, int failCnt) {
   m_failCnt = failCnt;
   NeedGold();
 
-  m_title->SetText(LocalText(kTitleText) + " " + MatchManager::Instance->GetStageText());
+  m_title->SetText(StageTitle(MatchManager::Instance->m_StageIndex));
   m_continueGoldLabel->SetText(FormatGrouped(m_continueGold));
   m_nowgold->SetText(PlayerAssetManager::Instance().GetCoinSting());
   m_Endgame->SetText(LocalText(kEndText));

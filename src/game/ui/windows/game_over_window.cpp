@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr int kTitleText = 39;
 constexpr int kInfoText = 40;
 
 }  // namespace
@@ -36,7 +35,7 @@ void GameOverWindow::OnEnable() {
 // OnInit runs again when the window is opened while it is open; the fail is still the one.
 void GameOverWindow::OnInit() {
   MatchManager& match = *MatchManager::Instance;
-  m_title->SetText(LocalText(kTitleText) + " " + match.GetStageText());
+  m_title->SetText(StageTitle(match.m_StageIndex));
   m_infoTxt->SetText(LocalText(kInfoText));
   if (std::exchange(m_isRecorded, true)) return;
   match.Analytics_GameEnd(false);

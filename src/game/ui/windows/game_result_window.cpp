@@ -34,8 +34,6 @@ using Wallet = PlayerAssetManager;
 
 constexpr int kGiftTitleText = 80;
 constexpr int kGiftInfoText = 81;
-// Followed by a space and the stage's number.
-constexpr int kTitleText = 39;
 constexpr std::string_view kAdPlacement = "AdditionalCoin";
 constexpr std::string_view kAdSeenPlacement = "AdditionalCoin_Validate";
 
@@ -184,8 +182,7 @@ void GameResultWindow::OnInit() {
   m_nextLevelClick = false;
   m_adItemCoolLabel->Object().Parent()->SetActive(false);
 
-  m_titleTxt->SetText(LocalText(kTitleText) + " " +
-                      std::to_string(StageItemManager::Instance->NowPlayStage));
+  m_titleTxt->SetText(StageTitle(StageItemManager::Instance->NowPlayStage));
   m_rewardGold->SetText("+0");
   for (const auto& star : m_resultStar) star->SetActive(false);
   m_beforeReservesCoin = 0;
