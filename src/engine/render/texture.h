@@ -24,6 +24,8 @@ class Texture : public Tracked {
   virtual int Revision() const { return 0; }
   // Often drawn at less than half its size, where it would look ragged without a halved copy.
   virtual bool IsOftenShrunk() const { return false; }
+  // That copy, each pixel the mean of four, if the texture makes it; otherwise the host does.
+  virtual std::shared_ptr<const Bitmap> HalvedPixels() const { return nullptr; }
   // Spares the host a whole upload. Nothing means that everything may differ from that earlier
   // revision, even the size.
   virtual std::optional<Rows> RowsChangedSince(int /*revision*/) const { return std::nullopt; }

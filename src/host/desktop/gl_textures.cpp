@@ -6,30 +6,51 @@
 #include <GLES2/gl2ext.h>
 #include <SDL_video.h>
 
-#include "engine/scene/clock.h"
-
 namespace {
 
-// Decoding an atlas again costs a visible hitch, so it has to outlast a stage or two.
-constexpr int kIdleFrameLimit = 10 * 60 * Clock::kTicksPerSecond;
+// Room for both pages of the atlases, a page of glyphs or two, the map's background and those of
+// all five kinds of stage, so that no stage start decodes a picture twice; but not for the title's
+// too, which is seen only at launch.
+constexpr size_t kBytesLimit = 144 << 20;
 
-// One level only: smaller ones would mix neighbours in an atlas. Blending between the levels would
-// nearly double what a frame costs a software driver.
-void AddHalvedCopyToBound() {
-  if (!SDL_GL_ExtensionSupported("GL_OES_texture_npot") ||
-      !SDL_GL_ExtensionSupported("GL_APPLE_texture_max_level")) {
-    return;
-  }
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL_APPLE, 1);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
-  glGenerateMipmap(GL_TEXTURE_2D);
+size_t BytesOf(const Bitmap& bitmap, bool halves) {
+  const size_t bytes = bitmap.pixels.size();
+  return halves ? bytes + bytes / 4 : bytes;
 }
 
-void UploadToBound(const Texture& texture) {
+void UploadLevelToBound(int level, const Bitmap& bitmap) {
+  glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA, bitmap.size.x, bitmap.size.y, 0, GL_RGBA,
+               GL_UNSIGNED_BYTE, bitmap.pixels.data());
+}
+
+// One level only: smaller ones would mix neighbours in an atlas. Blending between the levels would
+// nearly double what a frame costs a software driver. Set before the first level is given, so that
+// the driver makes room for both at once rather than copying the texture to add the second.
+bool CanAddHalvedCopy() {
+  return SDL_GL_ExtensionSupported("GL_OES_texture_npot") &&
+         SDL_GL_ExtensionSupported("GL_APPLE_texture_max_level");
+}
+
+// A software driver takes longer to make the level than to take it, and the first time far longer.
+void AddHalvedCopyToBound(const Texture& texture) {
+  if (const auto halved = texture.HalvedPixels()) {
+    UploadLevelToBound(1, *halved);
+  } else {
+    glGenerateMipmap(GL_TEXTURE_2D);
+  }
+}
+
+// Gives the bytes that the copy takes.
+size_t UploadToBound(const Texture& texture) {
+  const bool halves = texture.IsOftenShrunk() && CanAddHalvedCopy();
+  if (halves) {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL_APPLE, 1);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+  }
   const auto bitmap = texture.Pixels();
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, bitmap->size.x, bitmap->size.y, 0, GL_RGBA,
-               GL_UNSIGNED_BYTE, bitmap->pixels.data());
-  if (texture.IsOftenShrunk()) AddHalvedCopyToBound();
+  UploadLevelToBound(0, *bitmap);
+  if (halves) AddHalvedCopyToBound(texture);
+  return BytesOf(*bitmap, halves);
 }
 
 void UploadToBound(const Bitmap& bitmap, Texture::Rows rows) {
@@ -66,14 +87,25 @@ void GlTextures::Bind(const Texture& texture, int unit) {
   if (const auto rows = canPatch ? texture.RowsChangedSince(*copy.revision) : std::nullopt) {
     UploadToBound(*texture.Pixels(), *rows);
   } else {
-    UploadToBound(texture);
+    copy.bytes = UploadToBound(texture);
   }
   copy.revision = texture.Revision();
 }
 
 void GlTextures::EndFrame() {
+  m_copies.remove_if([](const Copy& copy) { return !copy.source; });
+  DropCopiesOverLimit();
   ++m_frame;
-  m_copies.remove_if([&](const Copy& copy) {
-    return !copy.source || m_frame - copy.lastUsedFrame > kIdleFrameLimit;
-  });
+}
+
+// What this frame drew stays, however large.
+void GlTextures::DropCopiesOverLimit() {
+  size_t bytes = 0;
+  for (const Copy& copy : m_copies) bytes += copy.bytes;
+  while (bytes > kBytesLimit) {
+    const auto oldest = std::ranges::min_element(m_copies, {}, &Copy::lastUsedFrame);
+    if (oldest->lastUsedFrame == m_frame) return;
+    bytes -= oldest->bytes;
+    m_copies.erase(oldest);
+  }
 }

@@ -7,6 +7,7 @@
 
 #include "engine/io/png.h"
 #include "packer/art/drawing.h"
+#include "packer/art/page_bands.h"
 #include "packer/packing.h"
 
 namespace {
@@ -86,20 +87,26 @@ void PasteWithPadding(const Bitmap& picture, Vec2i corner, Bitmap& page) {
   }
 }
 
-std::string PagePng(const Page& page, Cache& cache) {
-  if (page.drawings.front()->standsAlone) return page.drawings.front()->RasterizePng(cache);
+void AddPage(Packing& packing, const Page& page) {
+  Cache& cache = packing.GetCache();
+  if (page.drawings.front()->standsAlone) {
+    const Drawing& drawing = *page.drawings.front();
+    AddPageBands(packing, page.path, page.size.y, drawing.Digest(),
+                 [&] { return drawing.Rasterize(cache); });
+    return;
+  }
 
   std::string inputs = page.path;
   for (const Drawing* drawing : page.drawings) {
     const Vec2i corner = drawing->sprite.corner;
     inputs += fmt::format("\n{} {} {}", corner.x, corner.y, drawing->Digest());
   }
-  return cache.Get(inputs, [&] {
+  AddPageBands(packing, page.path, page.size.y, inputs, [&] {
     Bitmap bitmap = Bitmap::Clear(page.size);
     for (const Drawing* drawing : page.drawings) {
       PasteWithPadding(drawing->Rasterize(cache), drawing->sprite.corner, bitmap);
     }
-    return EncodePng(bitmap);
+    return bitmap;
   });
 }
 
@@ -112,8 +119,7 @@ void PackArt(Packing& packing) {
 
   // A page alone would rasterise its drawings one after another.
   packing.InParallel(drawings, [&](const Drawing& drawing) { drawing.RasterizePng(cache); });
-  packing.InParallel(pages,
-                     [&](const Page& page) { packing.AddOutput(page.path, PagePng(page, cache)); });
+  packing.InParallel(pages, [&](const Page& page) { AddPage(packing, page); });
 
   SpriteCatalog catalog;
   for (const Page& page : pages) catalog.textureSizes[page.path] = page.size;
