@@ -34,6 +34,11 @@ Vec2i SlotSize(const Drawing& drawing) {
   return ((drawing.sprite.extent + kAtlasPadding - 1) / kAtlasPadding + 2) * kAtlasPadding;
 }
 
+// A picture that stands alone is given sides of even length, which the game halves exactly.
+Vec2i EvenSize(Vec2i size) {
+  return (size + 1) / 2 * 2;
+}
+
 // Gives back the drawings for which there was no room.
 std::vector<Drawing*> FillPage(Page& page, const std::vector<Drawing*>& drawings) {
   std::vector<stbrp_rect> slots(drawings.size());
@@ -64,7 +69,7 @@ std::vector<Page> LayOut(std::vector<Drawing>& drawings) {
   for (Drawing& drawing : drawings) {
     if (drawing.standsAlone) {
       pages.push_back({fmt::format("Art/{}/{}.png", drawing.sprite.atlas, drawing.name)});
-      pages.back().Add(drawing, Vec2i(0), drawing.sprite.extent);
+      pages.back().Add(drawing, Vec2i(0), EvenSize(drawing.sprite.extent));
     } else {
       atlases[drawing.sprite.atlas].push_back(&drawing);
     }
@@ -87,12 +92,25 @@ void PasteWithPadding(const Bitmap& picture, Vec2i corner, Bitmap& page) {
   }
 }
 
+// The last row and column repeat into the room that the page has beyond the picture, as they would
+// at the edge of a texture of the picture's own size.
+Bitmap Extended(const Bitmap& picture, Vec2i size) {
+  Bitmap page = Bitmap::Clear(size);
+  for (int y = 0; y < size.y; ++y) {
+    for (int x = 0; x < size.x; ++x) {
+      const Vec2i from = glm::min(Vec2i(x, y), picture.size - 1);
+      std::memcpy(page.At({x, y}), picture.At(from), Bitmap::kChannels);
+    }
+  }
+  return page;
+}
+
 void AddPage(Packing& packing, const Page& page) {
   Cache& cache = packing.GetCache();
   if (page.drawings.front()->standsAlone) {
     const Drawing& drawing = *page.drawings.front();
     AddPageBands(packing, page.path, page.size.y, drawing.Digest(),
-                 [&] { return drawing.Rasterize(cache); });
+                 [&] { return Extended(drawing.Rasterize(cache), page.size); });
     return;
   }
 
