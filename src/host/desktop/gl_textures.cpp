@@ -8,10 +8,10 @@
 
 namespace {
 
-// Room for both pages of the atlases, a page of glyphs or two, the map's background and those of
-// all five kinds of stage, so that no stage start decodes a picture twice; but not for the title's
-// too, which is seen only at launch.
-constexpr size_t kBytesLimit = 144 << 20;
+// Room for both pages of the atlases, a page of glyphs, the map's background and those of two kinds
+// of stage, so that going between the map and a stage decodes nothing. The title's picture goes
+// once a stage is played, and a third kind of stage pushes out the longest unused.
+constexpr size_t kBytesLimit = 120 << 20;
 
 size_t BytesOf(const Bitmap& bitmap, bool halves) {
   const size_t bytes = bitmap.pixels.size();
