@@ -53,6 +53,11 @@ void Item::Init(Board& board, ItemType type, ColorType color) {
   color == ColorType::Rnd ? SetColorRandom() : SetColor(color);
 }
 
+Routine Item::Co_GoOnAtOnce(Action Complete) {
+  Complete();
+  co_await NextFrame();
+}
+
 void Item::Destroy() {
   ClearDropAnim();
   tween::Kill(m_SpriteRender->Object());

@@ -121,6 +121,8 @@ class Item : public Component, public PointerListener {
  protected:
   // Says what the piece counts as, through MissionManager::MissionApply.
   virtual void ReportToMissions() {}
+  // A burst that lets the cell go on at once, and ends a frame later.
+  static Routine Co_GoOnAtOnce(Action Complete);
 
   void OnCreate() override;
 
