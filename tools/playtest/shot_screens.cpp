@@ -248,15 +248,15 @@ void QuietPause(HeadlessGame& game) {
 Arrangement RewardWindow(bool isFromBox, bool isOpened) {
   return [=](HeadlessGame& game) {
     using enum AdRewardWindow::ItemType;
-    constexpr int kTitleText = 80;
-    constexpr int kInfoText = 81;
     isFromBox ? InPlay(game) : Map(game);
     auto& window = *Windows().Open<AdRewardWindow>(WindowIds::ad_reward_window);
     if (isFromBox) {
-      window.SetItem(LocalText(kTitleText), LocalText(kInfoText), Gold, None, 4, 0, nullptr);
+      window.SetItem(LocalText(AdRewardWindow::kGiftTitleText),
+                     LocalText(AdRewardWindow::kGiftInfoText), Gold, None, 4, 0, nullptr);
       window.SetAdItem(Item3, 1);
     } else {
-      window.SetItem(LocalText(kTitleText), LocalText(kInfoText), Item1, Item2, 1, 1, nullptr);
+      window.SetItem(LocalText(AdRewardWindow::kGiftTitleText),
+                     LocalText(AdRewardWindow::kGiftInfoText), Item1, Item2, 1, 1, nullptr);
     }
     if (isOpened) window.OnClickOpen();
   };

@@ -23,8 +23,6 @@ namespace {
 
 using Wallet = PlayerAssetManager;
 
-constexpr int kGiftTitleText = 80;
-constexpr int kGiftInfoText = 81;
 constexpr std::string_view kAdPlacement = "AdditionalCoin";
 
 bool IsInterstitialDue() {
@@ -155,8 +153,9 @@ void GameResultWindow::GrantAdGift() {
   auto* gift = WindowManager::Instance->Open<AdRewardWindow>(WindowIds::ad_reward_window, false);
   if (!gift) return;
   const auto booster = AdRewardWindow::ItemType{GameRandom().Range(0, kBoosterCount)};
-  gift->SetItem(LocalText(kGiftTitleText), LocalText(kGiftInfoText), AdRewardWindow::ItemType::Gold,
-                booster, Wallet::RESULT_AD_COIN, 1, [self = Handle(this)](int coins, int, int) {
+  gift->SetItem(LocalText(AdRewardWindow::kGiftTitleText), LocalText(AdRewardWindow::kGiftInfoText),
+                AdRewardWindow::ItemType::Gold, booster, Wallet::RESULT_AD_COIN, 1,
+                [self = Handle(this)](int coins, int, int) {
                   if (!self) return;
                   self->nowgold = coins + self->m_totalRewardGold;
                   self->addgold = 0;
