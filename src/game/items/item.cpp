@@ -123,7 +123,6 @@ void Item::SetVisible(bool visible) {
 }
 
 Item* Item::CreateShadow() {
-  constexpr float kShadowAlpha = 0.4f;
   constexpr float kShadowGap = 0.01f;
   if (!ItemManager::Instance->Shadow) return nullptr;
 

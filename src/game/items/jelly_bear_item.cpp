@@ -20,7 +20,6 @@ constexpr char kIdleAnimation[] = "idle";
 constexpr int kIdleTrack = 1;
 constexpr float kIdlePaceMin = 0.85f;
 constexpr float kIdlePaceMax = 1.15f;
-constexpr float kShadowAlpha = 0.4f;
 
 void Restart(ParticleSystem* system) {
   if (!system) return;

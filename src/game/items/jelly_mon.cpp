@@ -25,7 +25,6 @@ constexpr char kSkinName[] = "JellyMon";
 
 constexpr float kEatTimeScale = 3;
 constexpr float kFlyTimeScale = 4;
-constexpr float kShadowAlpha = 0.4f;
 // How long the monster idles before it starts its idle over.
 constexpr float kIdleMin = 3;
 constexpr float kIdleMax = 6;
