@@ -95,6 +95,7 @@ class TutorialManager : public Component {
   void ApplyItemCover(int stage, bool data, bool effect);
   // Index 0 is the right of the pair, 1 the left, and -1 the middle.
   static void SetBtnPostion(SceneObject& button, int index);
+  // The text of the child `name`, if it has one.
   static Text* LabelOf(SceneObject& object, const char* name);
 
   void ShowTalkBox(const TutorialInfo& page);

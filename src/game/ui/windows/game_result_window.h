@@ -80,6 +80,7 @@ class GameResultWindow : public BackBaseWindow {
   void GrantAdGold();
   void GrantAdGift();
 
+  // Shared by the window's files.
   static void SetButton(SceneObject& object, bool isEnabled);
   static void ShowBottomBanner();
   static void HideBottomBanner();
