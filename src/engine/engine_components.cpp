@@ -23,7 +23,6 @@
 #include "engine/ui/line_layout.h"
 #include "engine/ui/rect_mask.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/ui/toggle.h"
 
 void AddEngineComponents(ComponentTypes& types) {
   types.Add<Animator, FrameAnimation, Skeleton>();
@@ -33,5 +32,5 @@ void AddEngineComponents(ComponentTypes& types) {
   types.Add<Camera, Overlay>();
   types.Add<LineRenderer, MeshRenderer, SpriteMask, SpriteRenderer, TrailRenderer>();
   types.Add<Canvas, RectTransform, Image, RectMask, CanvasGroup>();
-  types.Add<BoxCollider, Button, Toggle, LineLayout, ScrollView, GridView>();
+  types.Add<BoxCollider, Button, LineLayout, ScrollView, GridView>();
 }

@@ -168,7 +168,6 @@ bool GameManager::ModeCheck() {
   constexpr int kStars = 100;
   constexpr int kBankCoins = 5000;
   constexpr int kBestStars = 3;
-  constexpr int kBoosterCount = 3;
   if (!SandBoxMode() || !DeveloperMode::HasMarker(DeveloperMode::StageUnlock)) return false;
   Log::Info("ModeCheck");
   PlayerAssetManager& assets = PlayerAssetManager::Instance();

@@ -12,9 +12,6 @@
 
 namespace {
 
-constexpr float kEntry = 40;
-constexpr float kEntryPitch = 41;
-constexpr int kEntriesPerRow = 11;
 constexpr int kWordSize = 11;
 constexpr Color kSelected{1, 0.72f, 0.13f, 1};
 constexpr Color kIdle{1, 1, 1, 0.35f};
@@ -34,8 +31,8 @@ const T* FirstEntry(const std::vector<const T*>& entries, const T& wanted) {
 // An entry's image: the picture of what it places, and its hit points where the picture does not
 // say them.
 void ShowEntry(Image& back, const Comp& entry) {
-  Image& picture = AddImage(back.Object(), "Picture", {0, 0}, Vec2(kEntry - 8));
-  Text& word = AddLabel(back.Object(), "Word", {0, -12}, {kEntry, 16}, kWordSize);
+  Image& picture = AddImage(back.Object(), "Picture", {0, 0}, Vec2(kPaletteEntry - 8));
+  Text& word = AddLabel(back.Object(), "Word", {0, -12}, {kPaletteEntry, 16}, kWordSize);
   ShowLook(picture, LookOfEntry(entry), &word);
   if (const auto* layer = dynamic_cast<const PanelComp*>(&entry);
       layer && layer->Defence > 0 && word.GetText().empty()) {
@@ -78,9 +75,8 @@ void CompManager::Init(const PaletteButton& button, Vec2 extensionAt) {
 void CompManager::SetExtension(Vec2 at) {
   m_Extension = &Box(Object(), "Extension", at, {0, 0});
   for (size_t e = 0; e < m_Button->entries.size(); ++e) {
-    const Vec2 spot(static_cast<float>(e % kEntriesPerRow) * kEntryPitch,
-                    -static_cast<float>(e / kEntriesPerRow) * kEntryPitch);
-    Image& back = AddImage(*m_Extension, fmt::format("Entry{}", e), spot, Vec2(kEntry));
+    Image& back =
+        AddImage(*m_Extension, fmt::format("Entry{}", e), PaletteGridSpot(e), Vec2(kPaletteEntry));
     back.sprite = SpriteNamed("panel");
     back.preserveAspect = false;
     back.borderScale = 0.2f;
@@ -93,8 +89,8 @@ void CompManager::SetExtension(Vec2 at) {
 
 void CompManager::SetToggleImage() {
   m_back = Object().GetComponent<Image>();
-  m_ToggleImage = &AddImage(Object(), "Picture", {0, 0}, Vec2(kEntry - 6));
-  m_word = &AddLabel(Object(), "Word", {0, 0}, Vec2(kEntry), kWordSize);
+  m_ToggleImage = &AddImage(Object(), "Picture", {0, 0}, Vec2(kPaletteEntry - 6));
+  m_word = &AddLabel(Object(), "Word", {0, 0}, Vec2(kPaletteEntry), kWordSize);
 }
 
 void CompManager::SetTotalComp() {

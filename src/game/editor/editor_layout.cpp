@@ -42,3 +42,10 @@ Text& AddLabel(SceneObject& parent, const std::string& name, Vec2 position, Vec2
 const Sprite* SpriteNamed(const std::string& name) {
   return name.empty() ? nullptr : TheEngine().GetResources().Find<Sprite>(name);
 }
+
+Vec2 PaletteGridSpot(size_t index) {
+  constexpr float kPitch = 41;
+  constexpr size_t kPerRow = 11;
+  return {static_cast<float>(index % kPerRow) * kPitch,
+          -static_cast<float>(index / kPerRow) * kPitch};
+}

@@ -1,6 +1,7 @@
 // The boxes, images and labels that the editor lays out in code on its canvas.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "engine/base/math.h"
@@ -16,3 +17,9 @@ Text& AddLabel(SceneObject& parent, const std::string& name, Vec2 position, Vec2
                int fontSize);
 // Null for an empty name or a sprite that does not exist.
 const Sprite* SpriteNamed(const std::string& name);
+
+// The palette, and the list that each of its buttons opens, are grids of square entries of this
+// size, row by row.
+constexpr float kPaletteEntry = 40;
+// Where the entry `index` of such a grid lies, from its first.
+Vec2 PaletteGridSpot(size_t index);

@@ -30,9 +30,6 @@ constexpr float kCell = 64;  // How a cell's pictures are sized.
 constexpr Vec2 kGridTopLeft{-448, 298};
 constexpr float kSpecCell = 80;  // The cell's own units, in which the fixed places are given.
 constexpr Vec2 kPaletteStart{200, 318};
-constexpr float kEntry = 40;
-constexpr float kEntryPitch = 41;
-constexpr int kEntriesPerRow = 11;
 constexpr Vec2 kExtensionStart{200, 100};  // Where every button's list opens.
 constexpr Vec2 kToggleStart{200, 4};
 constexpr float kToggle = 24;
@@ -218,9 +215,8 @@ void EditorManager::CreateCells() {
 void EditorManager::CreatePalette() {
   const auto& buttons = PaletteButtons();
   for (size_t i = 0; i < buttons.size(); ++i) {
-    const Vec2 spot = kPaletteStart + Vec2(static_cast<float>(i % kEntriesPerRow) * kEntryPitch,
-                                           -static_cast<float>(i / kEntriesPerRow) * kEntryPitch);
-    Image& back = AddImage(Object(), buttons[i].name, spot, Vec2(kEntry));
+    const Vec2 spot = kPaletteStart + PaletteGridSpot(i);
+    Image& back = AddImage(Object(), buttons[i].name, spot, Vec2(kPaletteEntry));
     back.sprite = SpriteNamed("panel_inset");
     back.preserveAspect = false;
     back.borderScale = 0.4f;

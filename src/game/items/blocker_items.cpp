@@ -12,20 +12,10 @@
 #include "game/match/mission_manager.h"
 #include "game/panels/bottle_cage_panel.h"
 
-namespace {
-
-// Lets the cell go on at once, and ends a frame later.
-Routine Co_Brust(Action Complete) {
-  Complete();
-  co_await NextFrame();
-}
-
-}  // namespace
-
 void DonutItem::Brust(Action Complete) {
   EffectManager::Instance->DonutEffect(m_Board->GetBoardPos());
   SoundManager::Instance().PlayEffect("defense_destroy");
-  StartRoutine(Co_Brust(std::move(Complete)));
+  StartRoutine(Co_GoOnAtOnce(std::move(Complete)));
 }
 
 void DonutItem::ReportToMissions() {
@@ -35,7 +25,7 @@ void DonutItem::ReportToMissions() {
 void SpiralItem::Brust(Action Complete) {
   EffectManager::Instance->SpiralEffect(m_Board->GetBoardPos());
   SoundManager::Instance().PlayEffect("spiral_destroy");
-  StartRoutine(Co_Brust(std::move(Complete)));
+  StartRoutine(Co_GoOnAtOnce(std::move(Complete)));
 }
 
 void SpiralItem::ReportToMissions() {
@@ -49,7 +39,7 @@ void MysteryItem::Brust(Action Complete) {
     EffectManager::Instance->BonusItemChangeEffect(at);
   }
   if (m_BrustSound) SoundManager::Instance().PlayEffect("combo1");
-  StartRoutine(Co_Brust(std::move(Complete)));
+  StartRoutine(Co_GoOnAtOnce(std::move(Complete)));
 }
 
 void ChameleonItem::Describe(Fields& field) {
@@ -62,7 +52,7 @@ void ChameleonItem::Brust(Action Complete) {
     EffectManager::Instance->ChameleonEffect(m_Board->GetBoardPos(), ColorIndex(m_Color));
   }
   if (m_BrustSound) SoundManager::Instance().PlayEffect("combo1");
-  StartRoutine(Co_Brust(std::move(Complete)));
+  StartRoutine(Co_GoOnAtOnce(std::move(Complete)));
 }
 
 void ChameleonItem::SetColor(ColorType color) {
@@ -84,7 +74,7 @@ void KeyItem::Brust(Action Complete) {
                                                       m_Color, 1);
   }
   if (m_BrustSound) SoundManager::Instance().PlayEffect("combo1");
-  StartRoutine(Co_Brust(std::move(Complete)));
+  StartRoutine(Co_GoOnAtOnce(std::move(Complete)));
 }
 
 void FoodItem::Describe(Fields& field) {

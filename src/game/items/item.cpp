@@ -53,6 +53,11 @@ void Item::Init(Board& board, ItemType type, ColorType color) {
   color == ColorType::Rnd ? SetColorRandom() : SetColor(color);
 }
 
+Routine Item::Co_GoOnAtOnce(Action Complete) {
+  Complete();
+  co_await NextFrame();
+}
+
 void Item::Destroy() {
   ClearDropAnim();
   tween::Kill(m_SpriteRender->Object());
@@ -118,7 +123,6 @@ void Item::SetVisible(bool visible) {
 }
 
 Item* Item::CreateShadow() {
-  constexpr float kShadowAlpha = 0.4f;
   constexpr float kShadowGap = 0.01f;
   if (!ItemManager::Instance->Shadow) return nullptr;
 

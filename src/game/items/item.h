@@ -121,6 +121,10 @@ class Item : public Component, public PointerListener {
  protected:
   // Says what the piece counts as, through MissionManager::MissionApply.
   virtual void ReportToMissions() {}
+  // A burst that lets the cell go on at once, and ends a frame later.
+  static Routine Co_GoOnAtOnce(Action Complete);
+  // How dark a shadow's pictures are: black at this opacity.
+  static constexpr float kShadowAlpha = 0.4f;
 
   void OnCreate() override;
 

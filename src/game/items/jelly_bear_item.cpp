@@ -20,13 +20,6 @@ constexpr char kIdleAnimation[] = "idle";
 constexpr int kIdleTrack = 1;
 constexpr float kIdlePaceMin = 0.85f;
 constexpr float kIdlePaceMax = 1.15f;
-constexpr float kShadowAlpha = 0.4f;
-
-// Lets the cell go on at once, and ends a frame later.
-Routine Co_Brust(Action Complete) {
-  Complete();
-  co_await NextFrame();
-}
 
 void Restart(ParticleSystem* system) {
   if (!system) return;
@@ -57,7 +50,7 @@ void JellyBearItem::OnDisable() {
 void JellyBearItem::Brust(Action Complete) {
   EffectManager::Instance->JellyBearEffect(m_Board->GetBoardPos(), ColorIndex(m_Color));
   SoundManager::Instance().PlayEffect("bear_destroy");
-  StartRoutine(Co_Brust(std::move(Complete)));
+  StartRoutine(Co_GoOnAtOnce(std::move(Complete)));
 }
 
 void JellyBearItem::ReportToMissions() {

@@ -25,7 +25,6 @@ constexpr char kSkinName[] = "JellyMon";
 
 constexpr float kEatTimeScale = 3;
 constexpr float kFlyTimeScale = 4;
-constexpr float kShadowAlpha = 0.4f;
 // How long the monster idles before it starts its idle over.
 constexpr float kIdleMin = 3;
 constexpr float kIdleMax = 6;
@@ -47,10 +46,6 @@ Tween Swell(SceneObject& object, float scale) {
   return tween::Sequence(object)
       .Append(tween::Scale(object, scale, kHalfJump).SetEase(Ease::OutCubic))
       .Append(tween::Scale(object, 1, kHalfJump).SetEase(Ease::InCubic));
-}
-
-Routine Co_Brust() {
-  co_await NextFrame();
 }
 
 }  // namespace
@@ -116,10 +111,8 @@ void JellyMon::Copy(const Item& item) {
   if (IsFull()) SetFullSprite();
 }
 
-// The burst pipeline never bursts a monster, and nothing waits for this.
-void JellyMon::Brust(Action /*Complete*/) {
-  StartRoutine(Co_Brust());
-}
+// The burst pipeline never bursts a monster, so nothing waits for Complete.
+void JellyMon::Brust(Action /*Complete*/) {}
 
 void JellyMon::SetSprite(int index) {
   Skin skin{kSkinName};

@@ -87,24 +87,19 @@ Item* LineItem::CreateShadow() {
   return shadow;
 }
 
-Routine LineItem::Co_Brust(Action Complete) {
-  Complete();
-  co_await NextFrame();
-}
-
 void LineXItem::Brust(Action Complete) {
   Abilities().Ability_LineX(*m_Board, m_Color);
-  StartRoutine(Co_Brust(std::move(Complete)));
+  StartRoutine(Co_GoOnAtOnce(std::move(Complete)));
 }
 
 void LineYItem::Brust(Action Complete) {
   Abilities().Ability_LineY(*m_Board, m_Color);
-  StartRoutine(Co_Brust(std::move(Complete)));
+  StartRoutine(Co_GoOnAtOnce(std::move(Complete)));
 }
 
 void LineCItem::Brust(Action Complete) {
   Abilities().Ability_Cross(*m_Board, m_Color);
-  StartRoutine(Co_Brust(std::move(Complete)));
+  StartRoutine(Co_GoOnAtOnce(std::move(Complete)));
 }
 
 bool LineCItem::CheckCombine(ItemType combinetype) const {
@@ -192,12 +187,7 @@ void ButterFlyItem::SetColor(ColorType color) {
 
 void ButterFlyItem::Brust(Action Complete) {
   Abilities().Ability_Butterfly(*m_Board, m_Color, ItemType::None, ColorType::None);
-  StartRoutine(Co_Brust(std::move(Complete)));
-}
-
-Routine ButterFlyItem::Co_Brust(Action Complete) {
-  Complete();
-  co_await NextFrame();
+  StartRoutine(Co_GoOnAtOnce(std::move(Complete)));
 }
 
 void ButterFlyItem::CombineBrust(ItemType combinetype, Action Complete) {

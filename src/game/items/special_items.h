@@ -39,8 +39,6 @@ class LineItem : public SpecialItem {
  protected:
   MissionKind OwnKind() const override { return MissionKind::Line; }
   MissionKind PairKind(ItemType partner) const override;
-  // Fires the ability in one frame, and lets the cell go on at once.
-  Routine Co_Brust(Action Complete);
 };
 
 class LineXItem : public LineItem {
@@ -102,7 +100,6 @@ class ButterFlyItem : public Item {
 
  private:
   void OnDisable() override { Animation_Stop(); }
-  Routine Co_Brust(Action Complete);
 
   std::vector<const Sprite*> List_KindSprite_Top;
   // By the carried kind, from Line_X on.

@@ -23,12 +23,6 @@ constexpr float kLastWarningScale = 1.5f;
 // Out and back, twice.
 constexpr int kPulseLoops = 2;
 
-// Lets the cell go on at once, and ends a frame later.
-Routine Co_Brust(Action Complete) {
-  Complete();
-  co_await NextFrame();
-}
-
 }  // namespace
 
 void TimeBombItem::Describe(Fields& field) {
@@ -108,7 +102,7 @@ void TimeBombItem::Brust(Action Complete) {
   Object().SetLocalScale(1);
   EffectManager::Instance->TimeBombEffect(m_Board->GetBoardPos(), ColorIndex(m_Color));
   SoundManager::Instance().PlayEffect("timebomb_destroy");
-  StartRoutine(Co_Brust(std::move(Complete)));
+  StartRoutine(Co_GoOnAtOnce(std::move(Complete)));
 }
 
 void TimeBombItem::SetColor(ColorType color) {

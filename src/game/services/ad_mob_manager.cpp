@@ -112,7 +112,7 @@ void AdMob_Manager::Load(AdKind kind, const std::string& unitId) {
   AdListener listener;
   const bool isBanner = kind == AdKind::TopBanner || kind == AdKind::MediumRectangle;
   if (isBanner) {
-    listener.loaded = [this, kind, load = Guard(&AdMob_Manager::BannerAdLoaded)](float height) {
+    listener.loaded = [kind, load = Guard(&AdMob_Manager::BannerAdLoaded)](float height) {
       load(kind, height);
     };
     listener.failedToLoad = [kind, fail = Guard(&AdMob_Manager::BannerAdFailedToLoad)](

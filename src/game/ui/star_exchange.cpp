@@ -9,9 +9,6 @@
 
 namespace {
 
-constexpr int kTitleText = 80;
-constexpr int kInfoText = 81;
-
 std::pair<int, int> DrawTwoBoosters() {
   const int first = GameRandom().Range(0, kBoosterCount);
   return {first, (first + GameRandom().Range(1, kBoosterCount)) % kBoosterCount};
@@ -30,7 +27,8 @@ void StarExchange::Offer(Action onExchanged) {
     self->Pay();
     if (onExchanged) onExchanged();
   };
-  window->SetItem(LocalText(kTitleText), LocalText(kInfoText),
+  window->SetItem(LocalText(AdRewardWindow::kGiftTitleText),
+                  LocalText(AdRewardWindow::kGiftInfoText),
                   AdRewardWindow::ItemType{m_boosters->first},
                   AdRewardWindow::ItemType{m_boosters->second}, 1, 1, receive);
 }

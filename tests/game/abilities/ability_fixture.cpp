@@ -1,6 +1,6 @@
 #include "game/abilities/ability_fixture.h"
 
-#include <sstream>
+#include <functional>
 
 #include "engine/render/sprite_renderer.h"
 
@@ -55,20 +55,6 @@ float AbilityWatchTest::GoneAt(int x, int y) const {
 }
 
 testing::AssertionResult AbilityWatchTest::Cleared(std::string_view picture) const {
-  std::istringstream rows{std::string(picture)};
-  std::string board;
-  bool isSame = true;
-  int y = 0;
-  for (std::string row; std::getline(rows >> std::ws, row); ++y) {
-    std::istringstream words(row);
-    board += '\n';
-    int x = 0;
-    for (char wanted; words >> wanted; ++x) {
-      const char shown = GoneAt(x, y) == kNever ? '.' : 'x';
-      isSame = isSame && shown == wanted;
-      board += shown;
-      board += ' ';
-    }
-  }
-  return testing::AssertionResult(isSame) << "the pieces that went:" << board;
+  const auto wentAt = [this](int x, int y) { return GoneAt(x, y) == kNever ? "." : "x"; };
+  return FitsPicture(picture, "the pieces that went:", wentAt, std::equal_to<>());
 }

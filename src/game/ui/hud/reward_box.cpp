@@ -17,8 +17,6 @@
 
 namespace {
 
-constexpr int kTitleText = 80;
-constexpr int kInfoText = 81;
 constexpr std::string_view kOfferSeen = "RewardBox_Validate";
 // The box enters at the right edge and leaves at the left, within this band of heights.
 constexpr float kFlightEnd = 650;
@@ -163,7 +161,8 @@ void RewardBox::OnRewardBoxClick() {
   if (!window) return;
   const auto [adKind, adCount] = AdSlotOf(m_CurrentReward);
   const int coins = GameRandom().Range(1, PlayerAssetManager::REWARD_BOX_COIN + 1);
-  window->SetItem(LocalText(kTitleText), LocalText(kInfoText), AdRewardWindow::ItemType::Gold,
+  window->SetItem(LocalText(AdRewardWindow::kGiftTitleText),
+                  LocalText(AdRewardWindow::kGiftInfoText), AdRewardWindow::ItemType::Gold,
                   AdRewardWindow::ItemType::None, coins, 0, [](int, int, int) {});
   window->SetAdItem(adKind, adCount);
 }

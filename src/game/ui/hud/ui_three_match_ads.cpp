@@ -9,7 +9,6 @@
 #include "game/core/game_manager.h"
 #include "game/core/sound_manager.h"
 #include "game/data/game_data.h"
-#include "game/data/local_text.h"
 #include "game/match/match_manager.h"
 #include "game/services/ad_manager.h"
 #include "game/ui/hud/ui_three_match.h"
@@ -20,7 +19,6 @@
 
 namespace {
 
-constexpr int kNoAdText = 199;
 constexpr int kOfferTitleText = 288;
 constexpr int kOfferText = 289;
 constexpr int kGiftTitleText = 18;
@@ -86,15 +84,8 @@ void UI_ThreeMatch::AdClick() {
       !match.GetNormalItemBoard()) {
     return;
   }
-  WindowManager& windows = *WindowManager::Instance;
-  if (!AdManager::IsRewardedAdReady()) {
-    if (auto* notice = windows.Open<NoticeWindow>(WindowIds::notice_window)) {
-      notice->notice_setting(LocalText(kNoAdText));
-    }
-    if (AdManager::Instance) AdManager::Instance->LoadRewardedVideo();
-    return;
-  }
-  if (auto* offer = windows.Open<TwoButtonWindow>(WindowIds::two_button_window)) {
+  if (!AdManager::IsRewardedAdReady()) return OfferNoAd();
+  if (auto* offer = WindowManager::Instance->Open<TwoButtonWindow>(WindowIds::two_button_window)) {
     offer->SetUI(
         kOfferTitleText, kOfferText, 1, kAdRewardSprites[m_adRewardItem],
         [this] { StartRoutine(ShowAd()); }, nullptr);

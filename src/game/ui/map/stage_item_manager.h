@@ -39,9 +39,6 @@ class StageItemManager : public Component {
   void UpdateListAction();
   void ItemAllUpdata();
 
-  // The list's first built.
-  bool IsGridBuilt() const { return !m_bfirstInit; }
-
   void Describe(Fields& field) override;
 
   int CompleteStage = 0;

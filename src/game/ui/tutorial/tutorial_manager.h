@@ -4,6 +4,9 @@
 // other swap is accepted. The pages are scene data, which the tutorial only reads.
 //
 // The tutorial also takes the lock off a booster for good at the stage where that booster unlocks.
+//
+// The pages' order and ends are in tutorial_manager.cpp, and what a page shows in
+// tutorial_page.cpp.
 #pragma once
 
 #include <vector>
@@ -16,6 +19,7 @@ class Image;
 class Item;
 class MatchManager;
 class Template;
+class Text;
 class TutorialInfo;
 
 class TutorialManager : public Component {
@@ -91,6 +95,8 @@ class TutorialManager : public Component {
   void ApplyItemCover(int stage, bool data, bool effect);
   // Index 0 is the right of the pair, 1 the left, and -1 the middle.
   static void SetBtnPostion(SceneObject& button, int index);
+  // The text of the child `name`, if it has one.
+  static Text* LabelOf(SceneObject& object, const char* name);
 
   void ShowTalkBox(const TutorialInfo& page);
   void ShowBoardCutOuts(const TutorialInfo& page, std::vector<Item*>& focus);

@@ -19,6 +19,9 @@ class AdRewardWindow : public BackBaseWindow {
   enum class ItemType { None = -1, Item1, Item2, Item3, Gold = 4 };
   // Is told how many each of the three slots paid.
   using RecvCall = std::function<void(int, int, int)>;
+  // The texts that every opener gives it: "Gift box", and what to do with it.
+  static constexpr int kGiftTitleText = 80;
+  static constexpr int kGiftInfoText = 81;
 
   void OnInit() override;
   // Right after the opening.

@@ -5,6 +5,9 @@
 // Every button but replay waits for the stars: a press made earlier is kept, the last one only,
 // and carried out when the last star lands. What the window pays, records or leads on to happens
 // once for each opening: a second press, the back key or a late reward does nothing more.
+//
+// Its bodies lie in three files: the opening and what it pays (game_result_window.cpp), the star
+// reveal and the coins' flight (game_result_stars.cpp), and the buttons (game_result_buttons.cpp).
 #pragma once
 
 #include <array>
@@ -76,6 +79,12 @@ class GameResultWindow : public BackBaseWindow {
   void LeaveAfterInterstitial(Action closeCall);
   void GrantAdGold();
   void GrantAdGift();
+
+  // Shared by the window's files.
+  static void SetButton(SceneObject& object, bool isEnabled);
+  static void ShowBottomBanner();
+  static void HideBottomBanner();
+  static bool IsGiftCooling();
 
   std::vector<Handle<SceneObject>> m_resultStar;
   std::vector<Handle<ParticleSystem>> m_effectStar;
