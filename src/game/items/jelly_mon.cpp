@@ -48,6 +48,10 @@ Tween Swell(SceneObject& object, float scale) {
       .Append(tween::Scale(object, 1, kHalfJump).SetEase(Ease::InCubic));
 }
 
+Routine Co_Brust() {
+  co_await NextFrame();
+}
+
 }  // namespace
 
 void JellyMon::Describe(Fields& field) {
@@ -111,8 +115,10 @@ void JellyMon::Copy(const Item& item) {
   if (IsFull()) SetFullSprite();
 }
 
-// The burst pipeline never bursts a monster, so nothing waits for Complete.
-void JellyMon::Brust(Action /*Complete*/) {}
+// The burst pipeline never bursts a monster, and nothing waits for this.
+void JellyMon::Brust(Action /*Complete*/) {
+  StartRoutine(Co_Brust());
+}
 
 void JellyMon::SetSprite(int index) {
   Skin skin{kSkinName};
