@@ -17,6 +17,7 @@
 #include "game/core/splash.h"
 #include "host/desktop/offscreen_screen.h"
 #include "host/desktop/tick_pacer.h"
+#include "playtest/covered_pixels.h"
 #include "playtest/headless_game.h"
 #include "playtest/resident_memory.h"
 #include "playtest/stage_argument.h"
@@ -95,6 +96,7 @@ class FrameMeter {
       m_game.engine->Draw(list);
       logicMs.push_back(Milliseconds(tickTime + (SteadyClock::now() - listStart)));
       drawCallsMax = std::max(drawCallsMax, static_cast<int>(list.Batches().size()));
+      pixels.push_back(CoveredPixels(list));
       screen.PaintAndWait(list);
       const auto end = SteadyClock::now();
       frameMs.push_back(Milliseconds(end - m_lastFrameEnd));
@@ -108,11 +110,13 @@ class FrameMeter {
     m_framesLeft = frames;
     frameMs.clear();
     logicMs.clear();
+    pixels.clear();
     m_lastFrameEnd = SteadyClock::now();
   }
 
   std::vector<double> frameMs;
   std::vector<double> logicMs;
+  std::vector<double> pixels;
   int drawCallsMax = 0;
 
  private:
@@ -171,7 +175,7 @@ constexpr Pair kHeaviestPairs[] = {
 };
 
 void PlayHeaviestCombinations(HeadlessGame& game, FrameMeter& meter, std::vector<double>& frameMs,
-                              std::vector<double>& logicMs) {
+                              std::vector<double>& logicMs, std::vector<double>& pixels) {
   for (const Pair& pair : kHeaviestPairs) {
     game.StartStage(SketchStage(HeavyBoard(pair.dragged, pair.target), "bench"));
     const bool isReady = game.TryAwaitTurn();
@@ -182,6 +186,7 @@ void PlayHeaviestCombinations(HeadlessGame& game, FrameMeter& meter, std::vector
     }
     frameMs.insert(frameMs.end(), meter.frameMs.begin(), meter.frameMs.end());
     logicMs.insert(logicMs.end(), meter.logicMs.begin(), meter.logicMs.end());
+    pixels.insert(pixels.end(), meter.pixels.begin(), meter.pixels.end());
   }
 }
 
@@ -200,15 +205,17 @@ ExitStatus BenchCommand::Run(const CommonOptions& common) const {
   const double stageStartMs = LongestStageStartMs(game, meter, content, stages);
   std::vector<double> frameMs;
   std::vector<double> logicMs;
-  PlayHeaviestCombinations(game, meter, frameMs, logicMs);
+  std::vector<double> pixels;
+  PlayHeaviestCombinations(game, meter, frameMs, logicMs, pixels);
 
   constexpr double kMedian = 0.5;
   constexpr double kRare = 0.99;
   PrintResult(fmt::format(
       R"({{"frame_ms_p50": {:.2f}, "frame_ms_p99": {:.2f}, "logic_ms_p99": {:.2f}, )"
-      R"("draw_calls_max": {}, "launch_ms": {:.0f}, "stage_start_ms_p99": {:.2f}, "rss_mb": {}, )"
+      R"("draw_calls_max": {}, "screens_shaded_p50": {:.2f}, "launch_ms": {:.0f}, "stage_start_ms_p99": {:.2f}, "rss_mb": {}, )"
       R"("renderer": "{}"}})",
       Percentile(frameMs, kMedian), Percentile(frameMs, kRare), Percentile(logicMs, kRare),
-      meter.drawCallsMax, launchMs, stageStartMs, ResidentMegabytes(), renderer));
+      meter.drawCallsMax, Percentile(pixels, kMedian) / (kScreenSize.x * kScreenSize.y), launchMs,
+      stageStartMs, ResidentMegabytes(), renderer));
   return ExitStatus::Sound;
 }

@@ -1,5 +1,6 @@
 #include "engine/render/draw_list.h"
 
+#include <algorithm>
 #include <array>
 #include <cassert>
 #include <limits>
@@ -13,6 +14,9 @@ constexpr float kDepthRange = 32;
 constexpr size_t kMaxBatchVertices = 1 << 16;
 // How many batches back a triangle looks for one of its own state.
 constexpr size_t kBatchesSearched = 64;
+// A plain fill larger than this, in clip space, where the whole view is 4, keeps its own batch:
+// reading a texture at every pixel would cost more there than the draw call saved.
+constexpr float kLargestLentFill = 0.25f;
 
 // Whether two rectangles share any point, their edges included.
 bool Touch(const Rect& a, const Rect& b) {
@@ -59,6 +63,7 @@ void DrawList::Reset(Vec2i screenSize, Color clearColor) {
   m_opacities.assign(1, 1.f);
   m_vertices.clear();
   m_open.clear();
+  m_plainUvs.clear();
   m_isClosed = true;
   m_indices.clear();
   m_batches.clear();
@@ -123,6 +128,11 @@ void DrawList::AddTriangles(const Brush& brush, const Affine& toWorld,
   }
 
   OpenBatch& batch = BatchFor(bounds, vertices.size());
+  if (batch.state.texture != brush.texture) {
+    for (size_t i = start; i < m_vertices.size(); ++i) {
+      m_vertices[i].uv = *PlainUv(batch.state.texture);
+    }
+  }
   const uint32_t base = start - batch.firstVertex;
   for (const uint16_t index : indices) batch.indices.push_back(static_cast<uint16_t>(base + index));
   batch.bounds = Around(batch.bounds, bounds);
@@ -141,13 +151,36 @@ void DrawList::AddQuad(const Brush& brush, const Affine& toWorld, const Rect& re
   AddTriangles(brush, toWorld, corners, kIndices);
 }
 
+// Only the sprite's outline is drawn, which leaves every pixel as the whole rectangle would. A
+// depth mask, though, hides its whole rectangle, whatever the sprite shows.
 void DrawList::AddSprite(const Sprite& sprite, const Affine& toWorld, const Rect& rect, Color color,
                          Blend blend) {
-  AddQuad({sprite.texture, color, blend}, toWorld, rect, sprite.uv);
+  LearnPlainUv(sprite);
+  const Brush brush{sprite.texture, color, blend};
+  if (sprite.outline.empty() || m_state.pass != Pass::Color) {
+    AddQuad(brush, toWorld, rect, sprite.uv);
+    return;
+  }
+  if (toWorld.MapBounds(rect).Intersection(m_view).IsEmpty()) return;
+
+  std::array<Vertex, kMaxOutlineCorners> corners;
+  std::array<uint16_t, 3 * (kMaxOutlineCorners - 2)> indices{};
+  const size_t count = sprite.outline.size();
+  for (size_t i = 0; i < count; ++i) {
+    const Vec2 fraction = sprite.outline[i];
+    corners[i] = {Vec3(rect.PointAt(fraction), 0), sprite.uv.PointAt(fraction)};
+  }
+  for (size_t i = 0; i + 2 < count; ++i) {
+    indices[3 * i + 1] = static_cast<uint16_t>(i + 1);
+    indices[3 * i + 2] = static_cast<uint16_t>(i + 2);
+  }
+  AddTriangles(brush, toWorld, std::span(corners.data(), count),
+               std::span(indices.data(), 3 * (count - 2)));
 }
 
 void DrawList::AddSlicedSprite(const Sprite& sprite, const Affine& toWorld, const Rect& rect,
                                float borderScale, Color color, Blend blend) {
+  LearnPlainUv(sprite);
   const Cuts x = CutAxis(sprite, rect, borderScale, 0);
   const Cuts y = CutAxis(sprite, rect, borderScale, 1);
   for (int row = 0; row < 3; ++row) {
@@ -185,11 +218,32 @@ DrawList::OpenBatch& DrawList::BatchFor(const Rect& bounds, size_t vertexCount) 
     OpenBatch& batch = m_open[m_open.size() - back];
     if (batch.state.view != m_state.view) break;
     const bool hasRoom = m_vertices.size() - batch.firstVertex <= kMaxBatchVertices;
-    if (batch.state == m_state && hasRoom) return batch;
+    if (hasRoom && (batch.state == m_state || LendsTexture(batch.state, bounds))) return batch;
     if (Touch(batch.bounds, bounds)) break;
   }
   return m_open.emplace_back(m_state, static_cast<uint32_t>(m_vertices.size() - vertexCount),
                              std::vector<uint16_t>(), bounds);
+}
+
+std::optional<Vec2> DrawList::PlainUv(const Texture* texture) const {
+  const auto known = std::ranges::find(m_plainUvs, texture, &PlainSpot::texture);
+  return known == m_plainUvs.end() ? std::nullopt : std::optional(known->uv);
+}
+
+void DrawList::LearnPlainUv(const Sprite& sprite) {
+  if (sprite.plainUv && !PlainUv(sprite.texture)) {
+    m_plainUvs.push_back({sprite.texture, *sprite.plainUv});
+  }
+}
+
+// A plain fill may join a batch of a texture with a white spot, where it draws with that spot.
+bool DrawList::LendsTexture(const State& state, const Rect& fillBounds) const {
+  if (m_state.texture || !PlainUv(state.texture)) return false;
+  const Vec2 size = fillBounds.Size();
+  if (size.x * size.y > kLargestLentFill) return false;
+  // All of the state but the texture.
+  return state.pass == m_state.pass && state.clip == m_state.clip && state.view == m_state.view &&
+         state.stencil == m_state.stencil;
 }
 
 void DrawList::Close() const {

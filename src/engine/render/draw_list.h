@@ -1,6 +1,7 @@
 // One frame's picture as plain data: triangles in batches, in the order in which they are drawn.
 // Renderers add to it, and the host plays it on the graphics card. Triangles join an earlier batch
-// of their state when nothing drawn since then lies under them, so the picture stays the same with
+// of their state when nothing drawn since then lies under them, and small plain fills join the
+// batches of a texture that has a white spot to draw them with, so the picture stays the same with
 // fewer draw calls.
 #pragma once
 
@@ -126,6 +127,10 @@ class DrawList {
   };
 
   OpenBatch& BatchFor(const Rect& bounds, size_t vertexCount);
+  bool LendsTexture(const State& state, const Rect& fillBounds) const;
+  // Where plain fills can draw on a texture, as its sprites tell.
+  std::optional<Vec2> PlainUv(const Texture* texture) const;
+  void LearnPlainUv(const Sprite& sprite);
   // Lays the open batches' indices end to end.
   void Close() const;
 
@@ -142,6 +147,11 @@ class DrawList {
 
   std::vector<PackedVertex> m_vertices;
   std::vector<OpenBatch> m_open;
+  struct PlainSpot {
+    const Texture* texture = nullptr;
+    Vec2 uv;
+  };
+  std::vector<PlainSpot> m_plainUvs;
   mutable bool m_isClosed = true;
   mutable std::vector<uint16_t> m_indices;
   mutable std::vector<Batch> m_batches;

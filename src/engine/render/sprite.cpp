@@ -15,9 +15,18 @@ std::unique_ptr<Sprite> Sprite::Load(Resources& resources, const std::string& na
   auto sprite = std::make_unique<Sprite>();
   sprite->name = name;
   sprite->texture = &resources.Get<PngTexture>(entry.texture);
+  if (const auto spot = catalog->plainSpots.find(entry.texture);
+      spot != catalog->plainSpots.end()) {
+    sprite->plainUv = Vec2(spot->second) / textureSize;
+  }
   sprite->uv = {{topLeft.x, bottomRight.y}, {bottomRight.x, topLeft.y}};
   sprite->size = entry.size;
   sprite->pivot = entry.pivot;
   sprite->border = {entry.border[0], entry.border[1], entry.border[2], entry.border[3]};
+  const bool hasOutline = entry.outline.size() >= 3 && entry.outline.size() <= kMaxOutlineCorners;
+  for (size_t i = 0; hasOutline && i < entry.outline.size(); ++i) {
+    const Vec2 fraction = entry.outline[i] / Vec2(entry.extent);
+    sprite->outline.emplace_back(fraction.x, 1 - fraction.y);
+  }
   return sprite;
 }

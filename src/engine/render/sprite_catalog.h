@@ -3,6 +3,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/io/resources.h"
 
@@ -22,6 +23,9 @@ struct SpriteCatalog {
     Vec2 size;
     Vec2 pivot;
     std::array<float, 4> border{};  // Left, bottom, right, top.
+    // In pixels from the top left of the sprite: outside it the sprite shows nothing. Empty for
+    // the whole rectangle.
+    std::vector<Vec2> outline;
 
     void Describe(Fields& field) {
       field("atlas", atlas);
@@ -31,14 +35,19 @@ struct SpriteCatalog {
       field("size", size);
       field("pivot", pivot);
       field("border", border);
+      field("outline", outline);
     }
   };
 
   std::map<std::string, Vec2i> textureSizes;
+  // For textures that have one, the centre of a patch of opaque white, in pixels from the top
+  // left, on which plain fills can share the texture's batches.
+  std::map<std::string, Vec2i> plainSpots;
   std::map<std::string, Entry> sprites;
 
   void Describe(Fields& field) {
     field("textureSizes", textureSizes);
+    field("plainSpots", plainSpots);
     field("sprites", sprites);
     for (const auto& [name, sprite] : sprites) {
       if (!textureSizes.contains(sprite.texture)) field.Require(false, name + " has no texture");

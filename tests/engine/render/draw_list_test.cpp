@@ -8,6 +8,7 @@
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 
+#include "engine/render/sprite.h"
 #include "engine/render/texture.h"
 
 namespace {
@@ -78,6 +79,75 @@ TEST(DrawListTest, TrianglesJoinAnEarlierBatchOnlyWhenNothingSinceLiesUnderThem)
     }
     EXPECT_EQ(Describe(list, a), test.batches) << test.what;
   }
+}
+
+// The view runs from 0 to 20 units on a screen of 100 pixels.
+DrawList ListOnScreen() {
+  DrawList list;
+  list.Reset({100, 100}, kWhite);
+  list.BeginView({{0, 0}, {20, 20}});
+  return list;
+}
+
+TEST(DrawListTest, SmallPlainFillsJoinTheBatchOfATextureWithAPlainSpotAndDrawOnIt) {
+  const Plain page;
+  const Plain other;
+  Sprite spotted;
+  spotted.texture = &page;
+  spotted.uv = {{0, 0.5f}, {0.5f, 0}};
+  spotted.plainUv = Vec2(0.75f);
+  Sprite plainless;
+  plainless.texture = &other;
+  plainless.uv = {{0, 1}, {1, 0}};
+  struct Case {
+    const char* what;
+    const Sprite* sprite;
+    float fillSide;  // In world units, beside the sprite.
+    size_t batches;  // The fill joins the sprite's when there is one.
+  };
+  const Case cases[] = {
+      {"a spot to draw on", &spotted, 2, 1},
+      {"no spot", &plainless, 2, 2},
+      {"too large a fill", &spotted, 12, 2},
+  };
+  for (const Case& test : cases) {
+    DrawList list = ListOnScreen();
+    list.AddSprite(*test.sprite, {}, {{0, 0}, {2, 2}}, kWhite);
+    list.AddQuad({nullptr, Color(0.5f, 0, 0, 1)}, {}, {{4, 4}, Vec2(4 + test.fillSide)}, {});
+    list.AddSprite(*test.sprite, {}, {{0, 0}, {2, 2}}, kWhite);
+    ASSERT_EQ(list.Batches().size(), test.batches) << test.what;
+    if (test.batches > 1) continue;
+    for (size_t i = 4; i < 8; ++i) {
+      EXPECT_EQ(list.Vertices()[i].uv, Vec2(0.75f)) << test.what;
+      EXPECT_EQ(list.Vertices()[i].color[0], 128) << test.what;  // The fill keeps its colour.
+    }
+  }
+}
+
+TEST(DrawListTest, ASpriteWithAnOutlineDrawsOnlyItWithTheTextureWhereItWouldBe) {
+  const Plain page;
+  Sprite diamond;
+  diamond.texture = &page;
+  diamond.uv = {{0.5f, 1}, {1, 0.5f}};
+  diamond.outline = {{0.5f, 0}, {1, 0.5f}, {0.5f, 1}, {0, 0.5f}};
+  const Rect rect{{2, 4}, {6, 8}};
+  DrawList list = ListOnScreen();
+  list.AddSprite(diamond, {}, rect, kWhite);
+  ASSERT_EQ(list.Vertices().size(), 4u);
+  ASSERT_EQ(list.Indices().size(), 6u);
+  for (size_t i = 0; i < 4; ++i) {
+    const DrawList::PackedVertex& vertex = list.Vertices()[i];
+    const Vec2 fraction = diamond.outline[i];
+    const Vec2 world = rect.PointAt(fraction);
+    EXPECT_EQ(Vec2(vertex.position), world / 10.f - 1.f);
+    EXPECT_EQ(vertex.uv, diamond.uv.PointAt(fraction));
+  }
+
+  // A depth mask hides its whole rectangle, whatever shows of it.
+  list.SetPass(DrawList::Pass::DepthMask);
+  list.AddSprite(diamond, {}, rect, kWhite);
+  EXPECT_EQ(list.Vertices().size(), 8u);
+  EXPECT_EQ(Vec2(list.Vertices()[4].position), rect.min / 10.f - 1.f);
 }
 
 }  // namespace

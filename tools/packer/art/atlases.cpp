@@ -1,12 +1,14 @@
 #include "packer/art/atlases.h"
 
 #include <cstring>
+#include <optional>
 
 #include <fmt/core.h>
 #include <stb_rect_pack.h>
 
 #include "engine/io/png.h"
 #include "packer/art/drawing.h"
+#include "packer/art/outline.h"
 #include "packer/art/page_bands.h"
 #include "packer/packing.h"
 
@@ -16,10 +18,14 @@ namespace {
 // batches. Drawings that stand alone keep to the smaller side that every device takes.
 constexpr int kMaxPageSide = 2 * kMaxTextureSide;
 
+// A patch of white, with white padding, that plain fills can draw with.
+constexpr int kPlainSlotSide = 4 * kAtlasPadding;
+
 struct Page {
   std::string path;
   Vec2i size = {};
   std::vector<const Drawing*> drawings = {};
+  std::optional<Vec2i> plainSlot = {};  // Its top left corner.
 
   void Add(Drawing& drawing, Vec2i corner, Vec2i sizeNeeded) {
     drawing.sprite.texture = path;
@@ -50,6 +56,11 @@ std::vector<Drawing*> FillPage(Page& page, const std::vector<Drawing*>& drawings
   std::vector<stbrp_node> nodes(kMaxPageSide);
   stbrp_init_target(&context, kMaxPageSide, kMaxPageSide, nodes.data(), kMaxPageSide);
   stbrp_pack_rects(&context, slots.data(), static_cast<int>(slots.size()));
+  // Packed after the drawings, so that it leaves them where they would be without it.
+  stbrp_rect plain{};
+  plain.w = plain.h = kPlainSlotSide;
+  stbrp_pack_rects(&context, &plain, 1);
+  if (plain.was_packed) page.plainSlot = Vec2i(plain.x, plain.y);
 
   std::vector<Drawing*> leftOver;
   for (size_t i = 0; i < slots.size(); ++i) {
@@ -60,6 +71,7 @@ std::vector<Drawing*> FillPage(Page& page, const std::vector<Drawing*>& drawings
       leftOver.push_back(drawings[i]);
     }
   }
+  if (page.plainSlot) page.size = glm::max(page.size, *page.plainSlot + kPlainSlotSide);
   return leftOver;
 }
 
@@ -92,6 +104,12 @@ void PasteWithPadding(const Bitmap& picture, Vec2i corner, Bitmap& page) {
   }
 }
 
+void PaintWhite(Vec2i corner, Bitmap& page) {
+  for (int y = 0; y < kPlainSlotSide; ++y) {
+    std::memset(page.At(corner + Vec2i(0, y)), 255, kPlainSlotSide * Bitmap::kChannels);
+  }
+}
+
 // The last row and column repeat into the room that the page has beyond the picture, as they would
 // at the edge of a texture of the picture's own size.
 Bitmap Extended(const Bitmap& picture, Vec2i size) {
@@ -115,12 +133,14 @@ void AddPage(Packing& packing, const Page& page) {
   }
 
   std::string inputs = page.path;
+  if (page.plainSlot) inputs += fmt::format("\nplain {} {}", page.plainSlot->x, page.plainSlot->y);
   for (const Drawing* drawing : page.drawings) {
     const Vec2i corner = drawing->sprite.corner;
     inputs += fmt::format("\n{} {} {}", corner.x, corner.y, drawing->Digest());
   }
   AddPageBands(packing, page.path, page.size.y, inputs, [&] {
     Bitmap bitmap = Bitmap::Clear(page.size);
+    if (page.plainSlot) PaintWhite(*page.plainSlot, bitmap);
     for (const Drawing* drawing : page.drawings) {
       PasteWithPadding(drawing->Rasterize(cache), drawing->sprite.corner, bitmap);
     }
@@ -140,7 +160,13 @@ void PackArt(Packing& packing) {
   packing.InParallel(pages, [&](const Page& page) { AddPage(packing, page); });
 
   SpriteCatalog catalog;
-  for (const Page& page : pages) catalog.textureSizes[page.path] = page.size;
+  for (const Page& page : pages) {
+    catalog.textureSizes[page.path] = page.size;
+    if (page.plainSlot) catalog.plainSpots[page.path] = *page.plainSlot + kPlainSlotSide / 2;
+  }
+  packing.InParallel(drawings, [&](Drawing& drawing) {
+    drawing.sprite.outline = Outline(drawing.Rasterize(cache));
+  });
   for (const Drawing& drawing : drawings) catalog.sprites[drawing.name] = drawing.sprite;
   packing.AddOutput(fmt::format("{}.json", SpriteCatalog::kName), ToJson(catalog));
 }
