@@ -11,6 +11,10 @@
 // splash's fixed wait. `stage_start_ms` is the longest frame of each stage's start, from the press
 // of play until play has begun, over all the stages or those of `--stages`. `rss_mb` is the
 // resident memory at the end, and `renderer` the graphics driver's name.
+//
+// With `--logic`, nothing is painted and there is no launch or stage start to time: it plays the
+// same combinations and gives the logic's median, 99th percentile and longest, the number of
+// frames, and the slowest frames by combination and frame, counted from the end of the drag.
 #pragma once
 
 #include <string>
@@ -19,6 +23,7 @@
 
 struct BenchCommand {
   std::string stages = "1-300";
+  bool logicOnly = false;
 
   ExitStatus Run(const CommonOptions& common) const;
 };
