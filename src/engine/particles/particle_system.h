@@ -39,6 +39,9 @@ class ParticleSystem : public Renderer {
 
   // Another renderer can draw an altered copy of the living particles, such as their shadow.
   std::vector<Particle> Particles() const;
+  // The same, as this picture shows them: worked out once for each picture, however many
+  // renderers draw them.
+  std::span<const Particle> Particles(const DrawList& list) const;
   void DrawParticles(DrawList& list, std::span<const Particle> particles, Blend blend) const;
 
   void Draw(DrawList& list) const override;
@@ -60,6 +63,7 @@ class ParticleSystem : public Renderer {
   void Emit(double time, float heading);
 
   ParticleLife LifeOf(const ParticleBirth& birth) const;
+  void FindParticles(std::vector<Particle>& particles) const;
   void DrawTrail(DrawList& list, const ParticleLife& life, float age) const;
 
   ParticleSettings m_settings;
@@ -71,4 +75,7 @@ class ParticleSystem : public Renderer {
   std::vector<ParticleBirth> m_births;
   double m_firstDeath = 0;
   double m_lastDeath = 0;
+
+  mutable std::vector<Particle> m_shown;
+  mutable int64_t m_shownFrame = 0;
 };

@@ -1,7 +1,9 @@
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "engine/particles/particle_system.h"
+#include "engine/render/draw_list.h"
 #include "engine/render/sprite.h"
 #include "engine/render/strip.h"
 #include "engine/scene/scene_object.h"
@@ -25,13 +27,24 @@ ParticleLife ParticleSystem::LifeOf(const ParticleBirth& birth) const {
   return {m_settings, birth, isLocal ? Object().LocalToWorld() : birth.emitter, m_shapeScale};
 }
 
-std::vector<Particle> ParticleSystem::Particles() const {
-  std::vector<Particle> particles;
-  particles.reserve(m_births.size());
+void ParticleSystem::FindParticles(std::vector<Particle>& particles) const {
+  particles.clear();
   ForEachLiving(m_births, [&](const ParticleBirth& birth, float age) {
     particles.push_back(LifeOf(birth).At(age));
   });
+}
+
+std::vector<Particle> ParticleSystem::Particles() const {
+  std::vector<Particle> particles;
+  particles.reserve(m_births.size());
+  FindParticles(particles);
   return particles;
+}
+
+// Drawing changes nothing, so they stay as they are until the next picture.
+std::span<const Particle> ParticleSystem::Particles(const DrawList& list) const {
+  if (std::exchange(m_shownFrame, list.Frame()) != list.Frame()) FindParticles(m_shown);
+  return m_shown;
 }
 
 void ParticleSystem::Draw(DrawList& list) const {
@@ -41,7 +54,7 @@ void ParticleSystem::Draw(DrawList& list) const {
       DrawTrail(list, LifeOf(birth), age);
     });
   }
-  DrawParticles(list, Particles(), m_settings.blend);
+  DrawParticles(list, Particles(list), m_settings.blend);
 }
 
 void ParticleSystem::DrawParticles(DrawList& list, std::span<const Particle> particles,
