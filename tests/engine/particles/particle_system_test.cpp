@@ -1,7 +1,10 @@
 #include "engine/particles/particle_system.h"
 
 #include <set>
+#include <span>
+#include <vector>
 
+#include "engine/render/draw_list.h"
 #include "support/engine_test.h"
 
 namespace {
@@ -179,6 +182,23 @@ TEST_F(ParticleSystemTest, DrawingUsesNoChanceAndPlayingNoneOfTheGames) {
   EXPECT_FALSE(list.Vertices().empty());
   EXPECT_EQ(GameRandom().Next(), game.Next());
   EXPECT_EQ(EffectRandom().Next(), effects.Next());
+}
+
+TEST_F(ParticleSystemTest, EachPictureShowsTheParticlesOfItsOwnMoment) {
+  ParticleSystem& system = Run(0.1f, R"("rate": 30, "speed": 5, "lifetime": 5)");
+  const auto positions = [](std::span<const Particle> particles) {
+    std::vector<Vec3> found;
+    for (const Particle& particle : particles) found.push_back(particle.position);
+    return found;
+  };
+  DrawList first;
+  DrawList again;
+  for (DrawList* list : {&first, &again}) {
+    EXPECT_EQ(positions(system.Particles(*list)), positions(system.Particles()));
+    Step(3);
+  }
+  first.Reset({4, 4}, kBlack);
+  EXPECT_EQ(positions(system.Particles(first)), positions(system.Particles()));
 }
 
 TEST_F(ParticleSystemTest, RefusesSettingsThatCouldHangOrMislead) {
