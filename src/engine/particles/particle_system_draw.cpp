@@ -22,12 +22,29 @@ void ForEachLiving(const std::vector<ParticleBirth>& births, const Visit& visit)
 
 }  // namespace
 
-ParticleLife ParticleSystem::LifeOf(const ParticleBirth& birth) const {
-  const bool isLocal = m_settings.space == ParticleSpace::Local;
-  return {m_settings, birth, isLocal ? Object().LocalToWorld() : birth.emitter, m_shapeScale};
+const ParticleLife& ParticleSystem::LifeOf(const ParticleBirth& birth) const {
+  if (!birth.life) {
+    const bool isLocal = m_settings.space == ParticleSpace::Local;
+    birth.life.emplace(m_settings, birth, isLocal ? Object().LocalToWorld() : birth.emitter,
+                       m_shapeScale);
+  }
+  return *birth.life;
+}
+
+void ParticleSystem::KeepLivesInPlace() const {
+  if (m_settings.space != ParticleSpace::Local) return;
+  const Affine& space = Object().LocalToWorld();
+  if (space == m_livesSpace) return;
+  ForgetLives();
+  m_livesSpace = space;
+}
+
+void ParticleSystem::ForgetLives() const {
+  for (const ParticleBirth& birth : m_births) birth.life.reset();
 }
 
 void ParticleSystem::FindParticles(std::vector<Particle>& particles) const {
+  KeepLivesInPlace();
   particles.clear();
   ForEachLiving(m_births, [&](const ParticleBirth& birth, float age) {
     particles.push_back(LifeOf(birth).At(age));
@@ -50,6 +67,7 @@ std::span<const Particle> ParticleSystem::Particles(const DrawList& list) const 
 void ParticleSystem::Draw(DrawList& list) const {
   if (Clock::Now() >= m_lastDeath) return;
   if (m_settings.trail) {
+    KeepLivesInPlace();
     ForEachLiving(m_births, [&](const ParticleBirth& birth, float age) {
       DrawTrail(list, LifeOf(birth), age);
     });
