@@ -133,6 +133,19 @@ TEST_F(ParticleSystemTest, WorldParticlesLineTheEmittersWayAndLocalOnesFollowIt)
   EXPECT_THAT(local.Particles(), ElementsAre(IsAt(12, 0), IsAt(12, 0), IsAt(12, 0)));
 }
 
+TEST_F(ParticleSystemTest, LivesOnceWorkedOutFollowTheObjectAndTheShape) {
+  ParticleSystem& system = Run(0, R"("burst": 3, "box": 1)");
+  const std::vector<Particle> before = system.Particles();
+  system.Object().SetPosition({5, 0, 0});
+  const std::vector<Particle> moved = system.Particles();
+  ASSERT_EQ(moved.size(), before.size());
+  for (size_t i = 0; i < moved.size(); ++i) {
+    EXPECT_THAT(moved[i].position, IsNear(before[i].position + Vec3(5, 0, 0)));
+  }
+  system.SetShapeScale({0, 0});
+  EXPECT_THAT(system.Particles(), testing::Each(IsAt(5, 0)));
+}
+
 TEST_F(ParticleSystemTest, AParticleKeepsItsBirthColorAndChangesOverItsLife) {
   AddSprite("young", {10, 10});
   const Sprite& old = AddSprite("old", {10, 30});
