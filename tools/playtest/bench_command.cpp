@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include "engine/render/draw_list.h"
+#include "engine/scene/clock.h"
 #include "game/core/game_manager.h"
 #include "game/core/splash.h"
 #include "host/desktop/offscreen_screen.h"
@@ -84,23 +85,14 @@ double TimeLaunch(HeadlessGame& game, OffscreenScreen& screen) {
   return MillisecondsSinceProcessStart() - kSplashMs;
 }
 
-// Paints each tick that the game runs, and times it.
+// Times each tick that the game runs, with its draw list, and paints it unless there is no screen.
 class FrameMeter {
  public:
-  FrameMeter(HeadlessGame& game, OffscreenScreen& screen) : m_game(game) {
-    game.afterTick = [this, &screen](SteadyClock::duration tickTime) {
+  FrameMeter(HeadlessGame& game, OffscreenScreen* screen) : m_game(game), m_screen(screen) {
+    game.afterTick = [this](SteadyClock::duration tickTime) {
       if (m_framesLeft == 0) return;
       --m_framesLeft;
-      const auto listStart = SteadyClock::now();
-      DrawList list;
-      m_game.engine->Draw(list);
-      logicMs.push_back(Milliseconds(tickTime + (SteadyClock::now() - listStart)));
-      drawCallsMax = std::max(drawCallsMax, static_cast<int>(list.Batches().size()));
-      pixels.push_back(CoveredPixels(list));
-      screen.PaintAndWait(list);
-      const auto end = SteadyClock::now();
-      frameMs.push_back(Milliseconds(end - m_lastFrameEnd));
-      m_lastFrameEnd = end;
+      Finish(tickTime);
     };
   }
   ~FrameMeter() { m_game.afterTick = nullptr; }
@@ -110,18 +102,47 @@ class FrameMeter {
     m_framesLeft = frames;
     frameMs.clear();
     logicMs.clear();
+    tickMs.clear();
     pixels.clear();
     m_lastFrameEnd = SteadyClock::now();
   }
 
+  // One tick and its frame. A profiler that counts only this function counts the measured frames
+  // alone: `valgrind --tool=callgrind --collect-atstart=no
+  // --toggle-collect='*FrameMeter::Frame()'`.
+  [[gnu::noinline]] void Frame() {
+    const auto start = SteadyClock::now();
+    m_game.host.Step(*m_game.engine);
+    Finish(SteadyClock::now() - start);
+  }
+
   std::vector<double> frameMs;
   std::vector<double> logicMs;
+  // The ticks' share of the logic.
+  std::vector<double> tickMs;
+  // How many pixels each frame's triangles cover.
   std::vector<double> pixels;
   int drawCallsMax = 0;
 
  private:
+  void Finish(SteadyClock::duration tickTime) {
+    const auto listStart = SteadyClock::now();
+    m_game.engine->Draw(m_list);
+    logicMs.push_back(Milliseconds(tickTime + (SteadyClock::now() - listStart)));
+    tickMs.push_back(Milliseconds(tickTime));
+    drawCallsMax = std::max(drawCallsMax, static_cast<int>(m_list.Batches().size()));
+    pixels.push_back(CoveredPixels(m_list));
+    if (m_screen) m_screen->PaintAndWait(m_list);
+    const auto end = SteadyClock::now();
+    frameMs.push_back(Milliseconds(end - m_lastFrameEnd));
+    m_lastFrameEnd = end;
+  }
+
   int m_framesLeft = 0;
   HeadlessGame& m_game;
+  OffscreenScreen* m_screen;
+  // Kept from frame to frame, as the window keeps its own.
+  DrawList m_list;
   SteadyClock::time_point m_lastFrameEnd = SteadyClock::now();
 };
 
@@ -174,25 +195,95 @@ constexpr Pair kHeaviestPairs[] = {
     {"-", "|"},
 };
 
-void PlayHeaviestCombinations(HeadlessGame& game, FrameMeter& meter, std::vector<double>& frameMs,
-                              std::vector<double>& logicMs, std::vector<double>& pixels) {
+// The frames of one combination, from the end of the drag until the board rests.
+struct CombinationFrames {
+  Pair pair;
+  std::vector<double> frameMs;
+  std::vector<double> logicMs;
+  std::vector<double> tickMs;
+  std::vector<double> pixels;
+};
+
+std::vector<CombinationFrames> PlayHeaviestCombinations(HeadlessGame& game, FrameMeter& meter) {
+  std::vector<CombinationFrames> played;
   for (const Pair& pair : kHeaviestPairs) {
     game.StartStage(SketchStage(HeavyBoard(pair.dragged, pair.target), "bench"));
-    const bool isReady = game.TryAwaitTurn();
+    if (!game.TryAwaitTurn()) throw std::runtime_error("the board never waited for a move");
     meter.Restart();
     game.DragCell({3, 4}, {4, 4});
-    if (!isReady || !game.TryStepUntil(HeadlessGame::IsStageAtRest)) {
-      throw std::runtime_error("the board never came to rest");
+    for (int ticksLeft = Clock::TicksFor(HeadlessGame::kPatienceSeconds);
+         !HeadlessGame::IsStageAtRest(); --ticksLeft) {
+      if (ticksLeft == 0) throw std::runtime_error("the board never came to rest");
+      meter.Frame();
     }
-    frameMs.insert(frameMs.end(), meter.frameMs.begin(), meter.frameMs.end());
-    logicMs.insert(logicMs.end(), meter.logicMs.begin(), meter.logicMs.end());
-    pixels.insert(pixels.end(), meter.pixels.begin(), meter.pixels.end());
+    played.push_back({pair, meter.frameMs, meter.logicMs, meter.tickMs, meter.pixels});
   }
+  return played;
+}
+
+std::vector<double> Joined(const std::vector<CombinationFrames>& played,
+                           std::vector<double> CombinationFrames::*times) {
+  std::vector<double> all;
+  for (const CombinationFrames& combination : played) {
+    all.insert(all.end(), (combination.*times).begin(), (combination.*times).end());
+  }
+  return all;
+}
+
+constexpr double kMedian = 0.5;
+constexpr double kRare = 0.99;
+
+// The slowest frames' logic, which a profile of those frames would have to explain.
+std::string SlowestFrames(const std::vector<CombinationFrames>& played) {
+  struct Slow {
+    double ms;
+    const CombinationFrames* combination;
+    size_t frame;
+  };
+  std::vector<Slow> frames;
+  for (const CombinationFrames& combination : played) {
+    for (size_t i = 0; i < combination.logicMs.size(); ++i) {
+      frames.push_back({combination.logicMs[i], &combination, i});
+    }
+  }
+  constexpr size_t kShown = 12;
+  const size_t shown = std::min(kShown, frames.size());
+  std::ranges::partial_sort(frames, frames.begin() + static_cast<ptrdiff_t>(shown),
+                            std::ranges::greater{}, &Slow::ms);
+  std::string list;
+  for (size_t i = 0; i < shown; ++i) {
+    const Slow& slow = frames[i];
+    list += fmt::format(R"({}{{"pair": "{} {}", "frame": {}, "ms": {:.2f}, "tick_ms": {:.2f}}})",
+                        i == 0 ? "" : ", ", slow.combination->pair.dragged,
+                        slow.combination->pair.target, slow.frame, slow.ms,
+                        slow.combination->tickMs[slow.frame]);
+  }
+  return list;
+}
+
+// The game's side alone, with nothing painted and no wall clock: quick enough to run under a
+// profiler.
+ExitStatus RunLogicOnly(const CommonOptions& common) {
+  Resources content(common.contentFolder);
+  HeadlessGame game(content);
+  game.seed = common.seed;
+  game.host.screenSize = kScreenSize;
+  game.Launch();
+  FrameMeter meter(game, nullptr);
+  const std::vector<CombinationFrames> played = PlayHeaviestCombinations(game, meter);
+  const std::vector<double> logicMs = Joined(played, &CombinationFrames::logicMs);
+  PrintResult(
+      fmt::format(R"({{"logic_ms_p50": {:.2f}, "logic_ms_p99": {:.2f}, "logic_ms_max": {:.2f}, )"
+                  R"("frames": {}, "slowest": [{}]}})",
+                  Percentile(logicMs, kMedian), Percentile(logicMs, kRare),
+                  std::ranges::max(logicMs), logicMs.size(), SlowestFrames(played)));
+  return ExitStatus::Sound;
 }
 
 }  // namespace
 
 ExitStatus BenchCommand::Run(const CommonOptions& common) const {
+  if (logicOnly) return RunLogicOnly(common);
   OffscreenScreen screen(kScreenSize);
   const std::string renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
   Resources content(common.contentFolder);
@@ -201,19 +292,17 @@ ExitStatus BenchCommand::Run(const CommonOptions& common) const {
   game.host.screenSize = kScreenSize;
   const double launchMs = TimeLaunch(game, screen);
 
-  FrameMeter meter(game, screen);
+  FrameMeter meter(game, &screen);
   const double stageStartMs = LongestStageStartMs(game, meter, content, stages);
-  std::vector<double> frameMs;
-  std::vector<double> logicMs;
-  std::vector<double> pixels;
-  PlayHeaviestCombinations(game, meter, frameMs, logicMs, pixels);
+  const std::vector<CombinationFrames> played = PlayHeaviestCombinations(game, meter);
+  const std::vector<double> frameMs = Joined(played, &CombinationFrames::frameMs);
+  const std::vector<double> logicMs = Joined(played, &CombinationFrames::logicMs);
+  const std::vector<double> pixels = Joined(played, &CombinationFrames::pixels);
 
-  constexpr double kMedian = 0.5;
-  constexpr double kRare = 0.99;
   PrintResult(fmt::format(
       R"({{"frame_ms_p50": {:.2f}, "frame_ms_p99": {:.2f}, "logic_ms_p99": {:.2f}, )"
-      R"("draw_calls_max": {}, "screens_shaded_p50": {:.2f}, "launch_ms": {:.0f}, "stage_start_ms_p99": {:.2f}, "rss_mb": {}, )"
-      R"("renderer": "{}"}})",
+      R"("draw_calls_max": {}, "screens_shaded_p50": {:.2f}, "launch_ms": {:.0f}, )"
+      R"("stage_start_ms_p99": {:.2f}, "rss_mb": {}, "renderer": "{}"}})",
       Percentile(frameMs, kMedian), Percentile(frameMs, kRare), Percentile(logicMs, kRare),
       meter.drawCallsMax, Percentile(pixels, kMedian) / (kScreenSize.x * kScreenSize.y), launchMs,
       stageStartMs, ResidentMegabytes(), renderer));

@@ -102,6 +102,8 @@ void AddOptions(CLI::App& line, CampaignCommand& campaign) {
 void AddOptions(CLI::App& line, BenchCommand& bench) {
   line.add_option("--stages", bench.stages, "Time the starts of this stage or range")
       ->capture_default_str();
+  line.add_flag("--logic", bench.logicOnly,
+                "Time only the ticks and draw lists of the heaviest board, with nothing painted");
 }
 
 class CommandLine {

@@ -77,4 +77,5 @@ struct Affine {
 
   // First `inner`, then this.
   Affine operator*(const Affine& inner) const;
+  bool operator==(const Affine&) const = default;
 };

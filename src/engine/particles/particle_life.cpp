@@ -26,7 +26,7 @@ int FrameOf(float fraction, size_t frameCount) {
 
 ParticleLife::ParticleLife(const ParticleSettings& settings, const ParticleBirth& birth,
                            const Affine& space, Vec2 shapeScale)
-    : m_settings(settings),
+    : m_settings(&settings),
       m_lifetime(birth.lifetime),
       m_scale(std::sqrt(glm::length(space.xAxis) * glm::length(space.yAxis))),
       m_gravity(0, -settings.gravity * m_scale),
@@ -57,23 +57,23 @@ ParticleLife::ParticleLife(const ParticleSettings& settings, const ParticleBirth
 
 // The solution of dv/dt = gravity - drag * v.
 Vec3 ParticleLife::PositionAt(float age) const {
-  const float drag = m_settings.drag;
+  const float drag = m_settings->drag;
   const float coasted = drag < kLeastDrag ? age : -std::expm1(-drag * age) / drag;
   const float fallen = drag < kLeastDrag ? age * age / 2 : (age - coasted) / drag;
   return m_start + Vec3(m_velocity * coasted + m_gravity * fallen, 0);
 }
 
 Vec2 ParticleLife::VelocityAt(float age) const {
-  const float drag = m_settings.drag;
+  const float drag = m_settings->drag;
   if (drag < kLeastDrag) return m_velocity + m_gravity * age;
   return glm::mix(m_gravity / drag, m_velocity, std::exp(-drag * age));
 }
 
 const Sprite* ParticleLife::SpriteAt(float lifeFraction) const {
-  const auto& sprites = m_settings.sprites;
+  const auto& sprites = m_settings->sprites;
   if (sprites.empty()) return nullptr;
   size_t frame = m_frame;
-  if (const auto& curve = m_settings.frameOverLife) {
+  if (const auto& curve = m_settings->frameOverLife) {
     frame += FrameOf(curve->Evaluate(lifeFraction), sprites.size());
   }
   return sprites[std::min(frame, sprites.size() - 1)];
@@ -84,15 +84,15 @@ Particle ParticleLife::At(float age) const {
   Particle particle{.position = PositionAt(age),
                     .size = Vec2(m_size),
                     .rotation = m_rotation + m_spin * age,
-                    .color = m_color * m_settings.colorOverLife.Evaluate(lifeFraction),
+                    .color = m_color * m_settings->colorOverLife.Evaluate(lifeFraction),
                     .sprite = SpriteAt(lifeFraction)};
 
-  if (const auto& curve = m_settings.sizeOverLife) particle.size *= curve->Evaluate(lifeFraction);
+  if (const auto& curve = m_settings->sizeOverLife) particle.size *= curve->Evaluate(lifeFraction);
   if (particle.sprite) particle.size.y *= particle.sprite->size.y / particle.sprite->size.x;
   particle.size.y *= std::cos(glm::radians(m_tilt + m_tumble * age));
 
   const Vec2 velocity = VelocityAt(age);
-  if (m_settings.align) particle.rotation += DegreesOf(velocity);
-  particle.size.x += glm::length(velocity) * m_settings.stretch;
+  if (m_settings->align) particle.rotation += DegreesOf(velocity);
+  particle.size.x += glm::length(velocity) * m_settings->stretch;
   return particle;
 }

@@ -3,23 +3,12 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "engine/base/math.h"
 
 struct ParticleSettings;
 struct Sprite;
-
-// All that is kept of a particle.
-struct ParticleBirth {
-  double DeathTime() const { return time + lifetime; }
-
-  double time = 0;
-  float lifetime = 0;
-  float heading = 0;  // A fraction of the system's angle.
-  uint64_t seed = 0;  // Settles all else that is left to chance.
-  Color color;
-  Affine emitter;
-};
 
 // A particle at one moment, in the world.
 struct Particle {
@@ -29,6 +18,8 @@ struct Particle {
   Color color;
   const Sprite* sprite = nullptr;
 };
+
+struct ParticleBirth;
 
 class ParticleLife {
  public:
@@ -43,7 +34,7 @@ class ParticleLife {
   Vec2 VelocityAt(float age) const;
   const Sprite* SpriteAt(float lifeFraction) const;
 
-  const ParticleSettings& m_settings;
+  const ParticleSettings* m_settings;
   float m_lifetime;
   float m_scale;
   Vec3 m_start;
@@ -56,4 +47,18 @@ class ParticleLife {
   float m_tilt;
   int m_frame;
   Color m_color;
+};
+
+// All that is kept of a particle.
+struct ParticleBirth {
+  double DeathTime() const { return time + lifetime; }
+
+  double time = 0;
+  float lifetime = 0;
+  float heading = 0;  // A fraction of the system's angle.
+  uint64_t seed = 0;  // Settles all else that is left to chance.
+  Color color;
+  Affine emitter;
+  // Worked out when first drawn, and kept while the system's space and settings stay.
+  mutable std::optional<ParticleLife> life;
 };

@@ -54,6 +54,7 @@ void ParticleSystem::SetTrailColor(Color trailColor) {
 void ParticleSystem::Describe(Fields& field) {
   Renderer::Describe(field);
   m_settings.Describe(field);
+  ForgetLives();
 }
 
 void ParticleSystem::OnEnable() {
@@ -148,7 +149,8 @@ void ParticleSystem::Emit(double time, float heading) {
                       .heading = heading,
                       .seed = chance.Next(),
                       .color = m_settings.startColor,
-                      .emitter = Object().LocalToWorld()};
+                      .emitter = Object().LocalToWorld(),
+                      .life = std::nullopt};
 
   // Born between two ticks, on the emitter's way: a fast one leaves a line rather than clumps.
   const auto ticksAgo = static_cast<float>((Clock::Now() - time) * Clock::kTicksPerSecond);

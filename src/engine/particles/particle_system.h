@@ -33,12 +33,21 @@ class ParticleSystem : public Renderer {
   // Does nothing to a system without trails.
   void SetTrailColor(Color trailColor);
   // As a fraction of the sheet. A range stops short of the frame at its upper end.
-  void SetFrame(FloatRange frame) { m_settings.frame = frame; }
+  void SetFrame(FloatRange frame) {
+    m_settings.frame = frame;
+    ForgetLives();
+  }
   // Stretches the box and the radius, but not the particles or their speed.
-  void SetShapeScale(Vec2 scale) { m_shapeScale = scale; }
+  void SetShapeScale(Vec2 scale) {
+    m_shapeScale = scale;
+    ForgetLives();
+  }
 
   // Another renderer can draw an altered copy of the living particles, such as their shadow.
   std::vector<Particle> Particles() const;
+  // The same, as this picture shows them: worked out once for each picture, however many
+  // renderers draw them.
+  std::span<const Particle> Particles(const DrawList& list) const;
   void DrawParticles(DrawList& list, std::span<const Particle> particles, Blend blend) const;
 
   void Draw(DrawList& list) const override;
@@ -59,7 +68,11 @@ class ParticleSystem : public Renderer {
   bool MakeRoom(double time);
   void Emit(double time, float heading);
 
-  ParticleLife LifeOf(const ParticleBirth& birth) const;
+  const ParticleLife& LifeOf(const ParticleBirth& birth) const;
+  // A local system's lives hold where its object was when they were worked out.
+  void KeepLivesInPlace() const;
+  void ForgetLives() const;
+  void FindParticles(std::vector<Particle>& particles) const;
   void DrawTrail(DrawList& list, const ParticleLife& life, float age) const;
 
   ParticleSettings m_settings;
@@ -71,4 +84,8 @@ class ParticleSystem : public Renderer {
   std::vector<ParticleBirth> m_births;
   double m_firstDeath = 0;
   double m_lastDeath = 0;
+
+  mutable Affine m_livesSpace;
+  mutable std::vector<Particle> m_shown;
+  mutable int64_t m_shownFrame = 0;
 };

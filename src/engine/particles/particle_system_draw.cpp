@@ -1,7 +1,9 @@
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "engine/particles/particle_system.h"
+#include "engine/render/draw_list.h"
 #include "engine/render/sprite.h"
 #include "engine/render/strip.h"
 #include "engine/scene/scene_object.h"
@@ -20,28 +22,57 @@ void ForEachLiving(const std::vector<ParticleBirth>& births, const Visit& visit)
 
 }  // namespace
 
-ParticleLife ParticleSystem::LifeOf(const ParticleBirth& birth) const {
-  const bool isLocal = m_settings.space == ParticleSpace::Local;
-  return {m_settings, birth, isLocal ? Object().LocalToWorld() : birth.emitter, m_shapeScale};
+const ParticleLife& ParticleSystem::LifeOf(const ParticleBirth& birth) const {
+  if (!birth.life) {
+    const bool isLocal = m_settings.space == ParticleSpace::Local;
+    birth.life.emplace(m_settings, birth, isLocal ? Object().LocalToWorld() : birth.emitter,
+                       m_shapeScale);
+  }
+  return *birth.life;
+}
+
+void ParticleSystem::KeepLivesInPlace() const {
+  if (m_settings.space != ParticleSpace::Local) return;
+  const Affine& space = Object().LocalToWorld();
+  if (space == m_livesSpace) return;
+  ForgetLives();
+  m_livesSpace = space;
+}
+
+void ParticleSystem::ForgetLives() const {
+  for (const ParticleBirth& birth : m_births) birth.life.reset();
+}
+
+void ParticleSystem::FindParticles(std::vector<Particle>& particles) const {
+  KeepLivesInPlace();
+  particles.clear();
+  ForEachLiving(m_births, [&](const ParticleBirth& birth, float age) {
+    particles.push_back(LifeOf(birth).At(age));
+  });
 }
 
 std::vector<Particle> ParticleSystem::Particles() const {
   std::vector<Particle> particles;
   particles.reserve(m_births.size());
-  ForEachLiving(m_births, [&](const ParticleBirth& birth, float age) {
-    particles.push_back(LifeOf(birth).At(age));
-  });
+  FindParticles(particles);
   return particles;
+}
+
+// Drawing changes nothing, so they stay as they are until the next picture.
+std::span<const Particle> ParticleSystem::Particles(const DrawList& list) const {
+  if (std::exchange(m_shownFrame, list.Frame()) != list.Frame()) FindParticles(m_shown);
+  return m_shown;
 }
 
 void ParticleSystem::Draw(DrawList& list) const {
   if (Clock::Now() >= m_lastDeath) return;
   if (m_settings.trail) {
+    KeepLivesInPlace();
     ForEachLiving(m_births, [&](const ParticleBirth& birth, float age) {
       DrawTrail(list, LifeOf(birth), age);
     });
   }
-  DrawParticles(list, Particles(), m_settings.blend);
+  DrawParticles(list, Particles(list), m_settings.blend);
 }
 
 void ParticleSystem::DrawParticles(DrawList& list, std::span<const Particle> particles,

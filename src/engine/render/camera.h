@@ -33,6 +33,8 @@ class Camera : public Component {
 // of the hierarchy rather than by depth.
 class Overlay : public Component {
  public:
+  Overlay() : Component(DrawRole::Overlay) {}
+
   Camera& GetCamera() const { return *m_camera; }
 
   void Describe(Fields& field) override;

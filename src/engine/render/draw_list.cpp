@@ -118,12 +118,15 @@ void DrawList::AddTriangles(const Brush& brush, const Affine& toWorld,
   const auto start = static_cast<uint32_t>(m_vertices.size());
   const Affine toClip = m_worldToClip * toWorld;
   Rect bounds{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+  // Most corners are white, and take the tint as it is.
+  PackedVertex tinted;
+  PackColor(tint, brush.blend, tinted.color);
   for (const Vertex& vertex : vertices) {
-    PackedVertex& packed = m_vertices.emplace_back();
+    PackedVertex& packed = m_vertices.emplace_back(tinted);
     packed.position = toClip.Map(vertex.position);
     packed.position.z = glm::clamp(packed.position.z, -1.f, 1.f);
     packed.uv = vertex.uv;
-    PackColor(vertex.color * tint, brush.blend, packed.color);
+    if (vertex.color != kWhite) PackColor(vertex.color * tint, brush.blend, packed.color);
     bounds = Around(bounds, {Vec2(packed.position), Vec2(packed.position)});
   }
 

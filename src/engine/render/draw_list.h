@@ -136,7 +136,7 @@ class DrawList {
 
   static inline int64_t s_frameCount = 0;
 
-  int64_t m_frame = 0;
+  int64_t m_frame = ++s_frameCount;
   Vec2i m_screenSize;
   Color m_clearColor;
   Rect m_view;

@@ -9,6 +9,8 @@ class SpriteMask;
 
 class Renderer : public Component {
  public:
+  Renderer() : Component(DrawRole::Renderer) {}
+
   virtual void Draw(DrawList& list) const = 0;
   // A depth mask shows nothing itself, and hides whatever lies behind it.
   virtual bool IsDepthMask() const { return false; }
@@ -27,6 +29,8 @@ class Renderer : public Component {
 // Wraps the drawing of an object and all below it on a canvas, to clip it or fade it.
 class DrawGroup : public Component {
  public:
+  DrawGroup() : Component(DrawRole::DrawGroup) {}
+
   virtual void Begin(DrawList& list) const = 0;
   virtual void End(DrawList& list) const = 0;
 };

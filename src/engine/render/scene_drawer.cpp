@@ -1,7 +1,7 @@
 #include "engine/render/scene_drawer.h"
 
 #include <algorithm>
-#include <tuple>
+#include <vector>
 
 #include "engine/engine.h"
 #include "engine/host.h"
@@ -20,20 +20,36 @@ struct ViewContents {
   std::vector<const Overlay*> overlays;
 };
 
+// The component as a T when it is live and of T's role; T is Renderer or DrawGroup.
 template <class T>
-const T* IfLive(const std::unique_ptr<Component>& component) {
-  return component->IsLive() ? dynamic_cast<const T*>(component.get()) : nullptr;
+const T* IfLive(const std::unique_ptr<Component>& component, DrawRole role) {
+  const bool isWanted = component->GetDrawRole() == role && component->IsLive();
+  return isWanted ? static_cast<const T*>(component.get()) : nullptr;
+}
+
+const Renderer* IfLiveRenderer(const std::unique_ptr<Component>& component) {
+  return IfLive<Renderer>(component, DrawRole::Renderer);
+}
+
+// Its first overlay, live or not.
+const Overlay* OverlayOf(const SceneObject& object) {
+  for (const auto& component : object.Components()) {
+    if (component->GetDrawRole() == DrawRole::Overlay) {
+      return static_cast<const Overlay*>(component.get());
+    }
+  }
+  return nullptr;
 }
 
 void Collect(const SceneObject& object, ViewContents& contents) {
   for (const auto& component : object.Components()) {
-    if (const auto* renderer = IfLive<Renderer>(component)) {
+    if (const auto* renderer = IfLiveRenderer(component)) {
       (renderer->IsDepthMask() ? contents.masks : contents.renderers).push_back(renderer);
     }
   }
   for (const auto& child : object.Children()) {
     if (!child->IsActive()) continue;
-    if (const auto* overlay = child->GetComponent<Overlay>()) {
+    if (const auto* overlay = OverlayOf(*child)) {
       contents.overlays.push_back(overlay);
     } else {
       Collect(*child, contents);
@@ -55,11 +71,30 @@ void DrawMasks(const ViewContents& contents, DrawList& list) {
   list.SetPass(DrawList::Pass::Color);
 }
 
+// Far to near within each sorting order; renderers that tie keep the order of the hierarchy.
+void SortWorld(std::vector<const Renderer*>& renderers) {
+  struct Keyed {
+    int order;
+    float depth;
+    const Renderer* renderer;
+  };
+  std::vector<Keyed> keyed;
+  keyed.reserve(renderers.size());
+  for (const Renderer* renderer : renderers) {
+    keyed.push_back({renderer->sortingOrder, -renderer->Object().Position().z, renderer});
+  }
+  const auto isBefore = [](const Keyed& a, const Keyed& b) {
+    return a.order != b.order ? a.order < b.order : a.depth < b.depth;
+  };
+  // In most frames nothing has passed another.
+  if (std::ranges::is_sorted(keyed, isBefore)) return;
+  std::ranges::stable_sort(keyed, isBefore);
+  std::ranges::transform(keyed, renderers.begin(), &Keyed::renderer);
+}
+
 void DrawWorld(const Camera& camera, ViewContents& contents, DrawList& list) {
   auto& renderers = contents.renderers;
-  std::ranges::stable_sort(renderers, {}, [](const Renderer* renderer) {
-    return std::tuple(renderer->sortingOrder, -renderer->Object().Position().z);
-  });
+  SortWorld(renderers);
 
   list.BeginView(camera.ViewBounds());
   auto next = renderers.begin();
@@ -71,16 +106,18 @@ void DrawWorld(const Camera& camera, ViewContents& contents, DrawList& list) {
 void DrawInHierarchyOrder(const SceneObject& object, DrawList& list) {
   std::vector<const DrawGroup*> groups;
   for (const auto& component : object.Components()) {
-    if (const auto* group = IfLive<DrawGroup>(component)) groups.push_back(group);
+    if (const auto* group = IfLive<DrawGroup>(component, DrawRole::DrawGroup)) {
+      groups.push_back(group);
+    }
   }
 
   for (const DrawGroup* group : groups) group->Begin(list);
   for (const auto& component : object.Components()) {
-    const auto* renderer = IfLive<Renderer>(component);
+    const auto* renderer = IfLiveRenderer(component);
     if (renderer && !renderer->IsDepthMask()) Draw(*renderer, list);
   }
   for (const auto& child : object.Children()) {
-    if (child->IsActive() && !child->GetComponent<Overlay>()) DrawInHierarchyOrder(*child, list);
+    if (child->IsActive() && !OverlayOf(*child)) DrawInHierarchyOrder(*child, list);
   }
   for (const DrawGroup* group : groups) group->End(list);
 }

@@ -13,6 +13,10 @@ class SceneObject;
 enum class TickHook { Start, FixedUpdate, Update, LateUpdate };
 constexpr int kTickHookCount = 4;
 
+// What the scene drawer looks for in every component of every frame, told without a cast: the
+// base classes Renderer, DrawGroup and Overlay say it of themselves.
+enum class DrawRole : uint8_t { None, Renderer, DrawGroup, Overlay };
+
 class Component : public Tracked {
  public:
   virtual ~Component() = default;
@@ -38,12 +42,17 @@ class Component : public Tracked {
   // A routine or timed call of this component has yet to end.
   bool IsBusy() const;
 
+  DrawRole GetDrawRole() const { return m_drawRole; }
+
   // The settings that a scene file may give (fields.h, scene_fields.h).
   virtual void Describe(Fields&) {}
   // The operations that a scene file's buttons and a clip's events may name (handlers.h).
   virtual void Offer(Handlers&) {}
 
  protected:
+  Component() = default;
+  explicit Component(DrawRole role) : m_drawRole(role) {}
+
   // Once, with the settings read, also on an inactive object.
   virtual void OnCreate() {}
   virtual void OnEnable() {}
@@ -81,6 +90,7 @@ class Component : public Tracked {
   SceneObject* m_object = nullptr;
   HookState m_hooks[kTickHookCount] = {};
   Life m_life = Life::Built;
+  const DrawRole m_drawRole = DrawRole::None;
   bool m_isEnabled = true;
   bool m_isLive = false;
   bool m_isStarted = false;

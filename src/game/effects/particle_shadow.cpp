@@ -27,7 +27,9 @@ void ParticleShadow::OnCreate() {
 
 void ParticleShadow::Draw(DrawList& list) const {
   if (!m_System) return;
-  std::vector<Particle> particles = m_System->Particles();
+  const std::span<const Particle> cast = m_System->Particles(list);
+  std::vector<Particle>& particles = m_Particles;
+  particles.assign(cast.begin(), cast.end());
   for (Particle& particle : particles) {
     particle.position += Vec3(0, m_Height, kBehind);
     particle.size *= m_Size;

@@ -2,6 +2,8 @@
 // manager has shadows on.
 #pragma once
 
+#include <vector>
+
 #include "engine/particles/particle_system.h"
 #include "engine/render/renderer.h"
 
@@ -18,4 +20,6 @@ class ParticleShadow : public Renderer {
   void OnCreate() override;
 
   Handle<ParticleSystem> m_System;
+  // The shadows of the particles drawn last, kept so that drawing allocates nothing.
+  mutable std::vector<Particle> m_Particles;
 };

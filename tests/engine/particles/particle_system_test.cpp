@@ -1,7 +1,10 @@
 #include "engine/particles/particle_system.h"
 
 #include <set>
+#include <span>
+#include <vector>
 
+#include "engine/render/draw_list.h"
 #include "support/engine_test.h"
 
 namespace {
@@ -130,6 +133,19 @@ TEST_F(ParticleSystemTest, WorldParticlesLineTheEmittersWayAndLocalOnesFollowIt)
   EXPECT_THAT(local.Particles(), ElementsAre(IsAt(12, 0), IsAt(12, 0), IsAt(12, 0)));
 }
 
+TEST_F(ParticleSystemTest, LivesOnceWorkedOutFollowTheObjectAndTheShape) {
+  ParticleSystem& system = Run(0, R"("burst": 3, "box": 1)");
+  const std::vector<Particle> before = system.Particles();
+  system.Object().SetPosition({5, 0, 0});
+  const std::vector<Particle> moved = system.Particles();
+  ASSERT_EQ(moved.size(), before.size());
+  for (size_t i = 0; i < moved.size(); ++i) {
+    EXPECT_THAT(moved[i].position, IsNear(before[i].position + Vec3(5, 0, 0)));
+  }
+  system.SetShapeScale({0, 0});
+  EXPECT_THAT(system.Particles(), testing::Each(IsAt(5, 0)));
+}
+
 TEST_F(ParticleSystemTest, AParticleKeepsItsBirthColorAndChangesOverItsLife) {
   AddSprite("young", {10, 10});
   const Sprite& old = AddSprite("old", {10, 30});
@@ -179,6 +195,23 @@ TEST_F(ParticleSystemTest, DrawingUsesNoChanceAndPlayingNoneOfTheGames) {
   EXPECT_FALSE(list.Vertices().empty());
   EXPECT_EQ(GameRandom().Next(), game.Next());
   EXPECT_EQ(EffectRandom().Next(), effects.Next());
+}
+
+TEST_F(ParticleSystemTest, EachPictureShowsTheParticlesOfItsOwnMoment) {
+  ParticleSystem& system = Run(0.1f, R"("rate": 30, "speed": 5, "lifetime": 5)");
+  const auto positions = [](std::span<const Particle> particles) {
+    std::vector<Vec3> found;
+    for (const Particle& particle : particles) found.push_back(particle.position);
+    return found;
+  };
+  DrawList first;
+  DrawList again;
+  for (DrawList* list : {&first, &again}) {
+    EXPECT_EQ(positions(system.Particles(*list)), positions(system.Particles()));
+    Step(3);
+  }
+  first.Reset({4, 4}, kBlack);
+  EXPECT_EQ(positions(system.Particles(first)), positions(system.Particles()));
 }
 
 TEST_F(ParticleSystemTest, RefusesSettingsThatCouldHangOrMislead) {
