@@ -154,31 +154,10 @@ void DrawList::AddQuad(const Brush& brush, const Affine& toWorld, const Rect& re
   AddTriangles(brush, toWorld, corners, kIndices);
 }
 
-// Only the sprite's outline is drawn, which leaves every pixel as the whole rectangle would. A
-// depth mask, though, hides its whole rectangle, whatever the sprite shows.
 void DrawList::AddSprite(const Sprite& sprite, const Affine& toWorld, const Rect& rect, Color color,
                          Blend blend) {
   LearnPlainUv(sprite);
-  const Brush brush{sprite.texture, color, blend};
-  if (sprite.outline.empty() || m_state.pass != Pass::Color) {
-    AddQuad(brush, toWorld, rect, sprite.uv);
-    return;
-  }
-  if (toWorld.MapBounds(rect).Intersection(m_view).IsEmpty()) return;
-
-  std::array<Vertex, kMaxOutlineCorners> corners;
-  std::array<uint16_t, 3 * (kMaxOutlineCorners - 2)> indices{};
-  const size_t count = sprite.outline.size();
-  for (size_t i = 0; i < count; ++i) {
-    const Vec2 fraction = sprite.outline[i];
-    corners[i] = {Vec3(rect.PointAt(fraction), 0), sprite.uv.PointAt(fraction)};
-  }
-  for (size_t i = 0; i + 2 < count; ++i) {
-    indices[3 * i + 1] = static_cast<uint16_t>(i + 1);
-    indices[3 * i + 2] = static_cast<uint16_t>(i + 2);
-  }
-  AddTriangles(brush, toWorld, std::span(corners.data(), count),
-               std::span(indices.data(), 3 * (count - 2)));
+  AddQuad({sprite.texture, color, blend}, toWorld, rect, sprite.uv);
 }
 
 void DrawList::AddSlicedSprite(const Sprite& sprite, const Affine& toWorld, const Rect& rect,

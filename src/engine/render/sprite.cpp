@@ -23,10 +23,5 @@ std::unique_ptr<Sprite> Sprite::Load(Resources& resources, const std::string& na
   sprite->size = entry.size;
   sprite->pivot = entry.pivot;
   sprite->border = {entry.border[0], entry.border[1], entry.border[2], entry.border[3]};
-  const bool hasOutline = entry.outline.size() >= 3 && entry.outline.size() <= kMaxOutlineCorners;
-  for (size_t i = 0; hasOutline && i < entry.outline.size(); ++i) {
-    const Vec2 fraction = entry.outline[i] / Vec2(entry.extent);
-    sprite->outline.emplace_back(fraction.x, 1 - fraction.y);
-  }
   return sprite;
 }

@@ -5,7 +5,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "engine/base/math.h"
 
@@ -13,7 +12,6 @@ class Resources;
 class Texture;
 
 constexpr float kArtUnitsPerWorldUnit = 100;
-constexpr size_t kMaxOutlineCorners = 8;
 
 // The margins of a nine-slice picture, which keep their size when it is stretched.
 struct SliceBorder {
@@ -36,7 +34,4 @@ struct Sprite {
   SliceBorder border;
   // A point of the texture that is opaque white, with white around it. Null when it has none.
   std::optional<Vec2> plainUv;
-  // Fractions of the rectangle, around the part that shows anything: a convex polygon of at most
-  // kMaxOutlineCorners. Empty for the whole rectangle.
-  std::vector<Vec2> outline;
 };

@@ -3,7 +3,6 @@
 
 #include <map>
 #include <string>
-#include <vector>
 
 #include "engine/io/resources.h"
 
@@ -23,9 +22,6 @@ struct SpriteCatalog {
     Vec2 size;
     Vec2 pivot;
     std::array<float, 4> border{};  // Left, bottom, right, top.
-    // In pixels from the top left of the sprite: outside it the sprite shows nothing. Empty for
-    // the whole rectangle.
-    std::vector<Vec2> outline;
 
     void Describe(Fields& field) {
       field("atlas", atlas);
@@ -35,7 +31,6 @@ struct SpriteCatalog {
       field("size", size);
       field("pivot", pivot);
       field("border", border);
-      field("outline", outline);
     }
   };
 

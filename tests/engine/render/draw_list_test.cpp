@@ -124,30 +124,4 @@ TEST(DrawListTest, SmallPlainFillsJoinTheBatchOfATextureWithAPlainSpotAndDrawOnI
   }
 }
 
-TEST(DrawListTest, ASpriteWithAnOutlineDrawsOnlyItWithTheTextureWhereItWouldBe) {
-  const Plain page;
-  Sprite diamond;
-  diamond.texture = &page;
-  diamond.uv = {{0.5f, 1}, {1, 0.5f}};
-  diamond.outline = {{0.5f, 0}, {1, 0.5f}, {0.5f, 1}, {0, 0.5f}};
-  const Rect rect{{2, 4}, {6, 8}};
-  DrawList list = ListOnScreen();
-  list.AddSprite(diamond, {}, rect, kWhite);
-  ASSERT_EQ(list.Vertices().size(), 4u);
-  ASSERT_EQ(list.Indices().size(), 6u);
-  for (size_t i = 0; i < 4; ++i) {
-    const DrawList::PackedVertex& vertex = list.Vertices()[i];
-    const Vec2 fraction = diamond.outline[i];
-    const Vec2 world = rect.PointAt(fraction);
-    EXPECT_EQ(Vec2(vertex.position), world / 10.f - 1.f);
-    EXPECT_EQ(vertex.uv, diamond.uv.PointAt(fraction));
-  }
-
-  // A depth mask hides its whole rectangle, whatever shows of it.
-  list.SetPass(DrawList::Pass::DepthMask);
-  list.AddSprite(diamond, {}, rect, kWhite);
-  EXPECT_EQ(list.Vertices().size(), 8u);
-  EXPECT_EQ(Vec2(list.Vertices()[4].position), rect.min / 10.f - 1.f);
-}
-
 }  // namespace

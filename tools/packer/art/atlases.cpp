@@ -8,7 +8,6 @@
 
 #include "engine/io/png.h"
 #include "packer/art/drawing.h"
-#include "packer/art/outline.h"
 #include "packer/art/page_bands.h"
 #include "packer/packing.h"
 
@@ -164,9 +163,6 @@ void PackArt(Packing& packing) {
     catalog.textureSizes[page.path] = page.size;
     if (page.plainSlot) catalog.plainSpots[page.path] = *page.plainSlot + kPlainSlotSide / 2;
   }
-  packing.InParallel(drawings, [&](Drawing& drawing) {
-    drawing.sprite.outline = Outline(drawing.Rasterize(cache));
-  });
   for (const Drawing& drawing : drawings) catalog.sprites[drawing.name] = drawing.sprite;
   packing.AddOutput(fmt::format("{}.json", SpriteCatalog::kName), ToJson(catalog));
 }
