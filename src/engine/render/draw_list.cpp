@@ -28,9 +28,10 @@ Rect Around(const Rect& a, const Rect& b) {
 }
 
 void PackColor(Color color, Blend blend, uint8_t (&packed)[4]) {
-  color = glm::clamp(color, 0.f, 1.f);
-  const Color premultiplied(Vec3(color) * color.a, blend == Blend::Additive ? 0 : color.a);
-  for (int i = 0; i < 4; ++i) packed[i] = static_cast<uint8_t>(premultiplied[i] * 255 + 0.5f);
+  const auto pack = [](float channel) { return static_cast<uint8_t>(channel * 255 + 0.5f); };
+  const float alpha = glm::clamp(color.a, 0.f, 1.f);
+  for (int i = 0; i < 3; ++i) packed[i] = pack(glm::clamp(color[i], 0.f, 1.f) * alpha);
+  packed[3] = pack(blend == Blend::Additive ? 0 : alpha);
 }
 
 // The four lines that cut one axis of a nine-slice picture: where they lie, and what they show.
@@ -116,30 +117,43 @@ void DrawList::AddTriangles(const Brush& brush, const Affine& toWorld,
 
   m_state.texture = brush.texture;
   const auto start = static_cast<uint32_t>(m_vertices.size());
-  const Affine toClip = m_worldToClip * toWorld;
-  Rect bounds{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+  const Rect bounds = PackCorners(m_worldToClip * toWorld, vertices, tint, brush.blend);
+  OpenBatch& batch = BatchFor(bounds, vertices.size());
+  if (batch.state.texture != brush.texture) {
+    const Vec2 plainUv = *PlainUv(batch.state.texture);
+    for (size_t i = start; i < m_vertices.size(); ++i) m_vertices[i].uv = plainUv;
+  }
+  const size_t end = batch.indices.size();
+  batch.indices.resize(end + indices.size());
+  const uint32_t base = start - batch.firstVertex;
+  for (size_t i = 0; i < indices.size(); ++i) {
+    batch.indices[end + i] = static_cast<uint16_t>(base + indices[i]);
+  }
+  batch.bounds = Around(batch.bounds, bounds);
+  m_isClosed = false;
+}
+
+// Appends the corners in clip space, and gives the rectangle around them.
+Rect DrawList::PackCorners(const Affine& toClip, std::span<const Vertex> vertices, Color tint,
+                           Blend blend) {
   // Most corners are white, and take the tint as it is.
-  PackedVertex tinted;
-  PackColor(tint, brush.blend, tinted.color);
-  for (const Vertex& vertex : vertices) {
-    PackedVertex& packed = m_vertices.emplace_back(tinted);
+  PackedVertex tinted{};
+  PackColor(tint, blend, tinted.color);
+  const size_t start = m_vertices.size();
+  m_vertices.resize(start + vertices.size(), tinted);
+  Vec2 low(std::numeric_limits<float>::max());
+  Vec2 high(std::numeric_limits<float>::lowest());
+  for (size_t i = 0; i < vertices.size(); ++i) {
+    const Vertex& vertex = vertices[i];
+    PackedVertex& packed = m_vertices[start + i];
     packed.position = toClip.Map(vertex.position);
     packed.position.z = glm::clamp(packed.position.z, -1.f, 1.f);
     packed.uv = vertex.uv;
-    if (vertex.color != kWhite) PackColor(vertex.color * tint, brush.blend, packed.color);
-    bounds = Around(bounds, {Vec2(packed.position), Vec2(packed.position)});
+    if (vertex.color != kWhite) PackColor(vertex.color * tint, blend, packed.color);
+    low = glm::min(low, Vec2(packed.position));
+    high = glm::max(high, Vec2(packed.position));
   }
-
-  OpenBatch& batch = BatchFor(bounds, vertices.size());
-  if (batch.state.texture != brush.texture) {
-    for (size_t i = start; i < m_vertices.size(); ++i) {
-      m_vertices[i].uv = *PlainUv(batch.state.texture);
-    }
-  }
-  const uint32_t base = start - batch.firstVertex;
-  for (const uint16_t index : indices) batch.indices.push_back(static_cast<uint16_t>(base + index));
-  batch.bounds = Around(batch.bounds, bounds);
-  m_isClosed = false;
+  return {low, high};
 }
 
 void DrawList::AddQuad(const Brush& brush, const Affine& toWorld, const Rect& rect,

@@ -126,6 +126,7 @@ class DrawList {
     Rect bounds;  // In clip space, around all its triangles.
   };
 
+  Rect PackCorners(const Affine& toClip, std::span<const Vertex> vertices, Color tint, Blend blend);
   OpenBatch& BatchFor(const Rect& bounds, size_t vertexCount);
   bool LendsTexture(const State& state, const Rect& fillBounds) const;
   // Where plain fills can draw on a texture, as its sprites tell.
