@@ -129,14 +129,20 @@ GlyphAtlas::GlyphAtlas(Resources&) {}
 GlyphAtlas::~GlyphAtlas() = default;
 
 const GlyphAtlas::Picture& GlyphAtlas::Get(const DrawList& list, Glyph glyph, Pen pen) {
+  Generation(list);
+  const auto [entry, isNew] = m_pictures.try_emplace({glyph, pen});
+  if (isNew) entry->second = Add(entry->first);
+  return entry->second;
+}
+
+int64_t GlyphAtlas::Generation(const DrawList& list) {
   const bool isNewFrame = std::exchange(m_frame, list.Frame()) != list.Frame();
   if (isNewFrame && m_pages.size() > kKeptPages) {
     m_pictures.clear();
     m_pages.clear();
+    m_generation = ++s_generations;
   }
-  const auto [entry, isNew] = m_pictures.try_emplace({glyph, pen});
-  if (isNew) entry->second = Add(entry->first);
-  return entry->second;
+  return m_generation;
 }
 
 GlyphAtlas::Picture GlyphAtlas::Add(const Key& key) {

@@ -38,8 +38,12 @@ class GlyphAtlas {
   explicit GlyphAtlas(Resources& resources);
   ~GlyphAtlas();
 
-  // With an outline, the picture is the whole glyph grown by it. It holds until the list is reset.
+  // With an outline, the picture is the whole glyph grown by it. It holds until the list is reset,
+  // and after that for as long as the generation stays.
   const Picture& Get(const DrawList& list, Glyph glyph, Pen pen);
+  // Tells the pictures that Get gives now from those before each fresh start, of any atlas. The
+  // atlas may start afresh here, as in Get, when the list shows a picture it has not seen.
+  int64_t Generation(const DrawList& list);
 
  private:
   class Page;
@@ -59,5 +63,8 @@ class GlyphAtlas {
 
   std::vector<std::unique_ptr<Page>> m_pages;
   std::unordered_map<Key, Picture, KeyHash> m_pictures;
+  static inline int64_t s_generations = 0;
+
   int64_t m_frame = 0;
+  int64_t m_generation = ++s_generations;
 };

@@ -29,7 +29,7 @@ const TextLayout& TextBlock::Layout() const {
 
   TextLayout layout = Typeset(resources.Shared<Shaper>(), m_text, complete, box);
   Finish(layout);
-  m_cache = {format, language, box, std::move(layout)};
+  m_cache = {format, language, box, std::move(layout), {}};
   return m_cache->layout;
 }
 
@@ -46,5 +46,6 @@ void TextBlock::TakeDefaultFont() {
 void TextBlock::DrawText(DrawList& list, const Affine& toWorld, Color color) const {
   if (m_text.empty() || color.a <= 0 || toWorld.IsFlat()) return;
   GlyphAtlas& atlas = TheEngine().GetResources().Shared<GlyphAtlas>();
-  PaintText(list, atlas, Layout(), {style, format.fontSize, color}, toWorld);
+  const TextLayout& layout = Layout();
+  PaintText(list, atlas, layout, {style, format.fontSize, color}, toWorld, m_cache->painted);
 }

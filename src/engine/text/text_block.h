@@ -8,6 +8,7 @@
 
 #include "engine/text/text_format.h"
 #include "engine/text/text_layout.h"
+#include "engine/text/text_painter.h"
 
 class DrawList;
 
@@ -43,6 +44,7 @@ class TextBlock {
     std::string gameLanguage;
     Vec2 box;
     TextLayout layout;
+    PaintedGlyphs painted;
   };
 
   std::string m_text;

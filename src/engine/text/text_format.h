@@ -44,6 +44,7 @@ struct TextFormat {
 // Lengths hold at the format's fontSize, and shrink with a text that is made to fit.
 struct TextStyle {
   void Describe(Fields& field);
+  bool operator==(const TextStyle&) const = default;
 
   float outlineWidth = 0;
   Color outlineColor = kBlack;

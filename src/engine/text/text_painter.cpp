@@ -2,9 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/render/draw_list.h"
-#include "engine/text/glyph_atlas.h"
-#include "engine/text/text_format.h"
 #include "engine/text/text_layout.h"
 
 namespace {
@@ -27,24 +24,42 @@ struct Coat {
   }
 };
 
-struct Painter {
-  void Paint(const Coat& coat) const {
-    const float scale = std::max(glm::length(toWorld.xAxis), glm::length(toWorld.yAxis));
-    const auto pen = GlyphAtlas::Pen::For(em * scale * list.PixelsPerUnit(), coat.outline);
-    for (const TextLayout::PlacedGlyph& glyph : layout.glyphs) PaintGlyph(glyph, coat, pen);
+// Shadow, outline and letters, those of them that the style has.
+std::vector<Coat> CoatsOf(const TextPaint& paint) {
+  const TextStyle& style = paint.style;
+  const auto nominalEm = static_cast<float>(std::max(paint.nominalSize, 1));
+  const float outline = style.outlineWidth / nominalEm;
+  // What lies under the letters fades sooner, or it would darken them as they turn clear.
+  const Color fade = WithAlpha(kWhite, paint.color.a * paint.color.a);
 
-    for (const TextLayout::Rule& rule : layout.rules) {
-      const Rect rect{rule.rect.min + (coat.offset - coat.outline) * em,
-                      rule.rect.max + (coat.offset + coat.outline) * em};
-      list.AddQuad({nullptr, coat.ColorOf(rule.color)}, toWorld, rect, {});
-    }
+  std::vector<Coat> coats;
+  if (style.shadowOffset != Vec2(0)) {
+    const Color color = style.shadowColor.value_or(style.outlineColor);
+    coats.push_back({color * fade, outline, style.shadowOffset / nominalEm});
+  }
+  if (outline > 0) coats.push_back({style.outlineColor * fade, outline});
+  coats.push_back({.color = paint.color, .isFace = true});
+  return coats;
+}
+
+struct Painter {
+  GlyphAtlas::Pen PenFor(const Coat& coat) const {
+    const float scale = std::max(glm::length(toWorld.xAxis), glm::length(toWorld.yAxis));
+    return GlyphAtlas::Pen::For(em * scale * list.PixelsPerUnit(), coat.outline);
   }
 
-  void PaintGlyph(const TextLayout::PlacedGlyph& glyph, const Coat& coat,
-                  GlyphAtlas::Pen pen) const {
-    const GlyphAtlas::Picture& picture = atlas.Get(list, glyph.glyph, pen);
-    if (!picture.texture) return;
+  std::vector<PaintedGlyphs::Quad> QuadsOf(const Coat& coat, GlyphAtlas::Pen pen) const {
+    std::vector<PaintedGlyphs::Quad> quads;
+    for (const TextLayout::PlacedGlyph& glyph : layout.glyphs) {
+      const GlyphAtlas::Picture& picture = atlas.Get(list, glyph.glyph, pen);
+      if (picture.texture)
+        quads.push_back({picture.texture, glyph.character, Corners(glyph, picture, coat)});
+    }
+    return quads;
+  }
 
+  std::array<Vertex, 4> Corners(const TextLayout::PlacedGlyph& glyph,
+                                const GlyphAtlas::Picture& picture, const Coat& coat) const {
     const TextLayout::Character& character = layout.characters[glyph.character];
     const Affine placement = character.Placement();
     const auto corner = [&](Vec2 fraction) {
@@ -52,9 +67,21 @@ struct Painter {
       return Vertex{placement.Map(flat) + Vec3(coat.offset * em, 0), picture.uv.PointAt(fraction),
                     coat.isFace ? GradientAt(flat.y - character.baseline) : kWhite};
     };
+    return {corner({0, 0}), corner({1, 0}), corner({0, 1}), corner({1, 1})};
+  }
+
+  void Paint(const Coat& coat, const std::vector<PaintedGlyphs::Quad>& quads) const {
     static constexpr uint16_t kIndices[] = {0, 1, 2, 2, 1, 3};
-    const Vertex corners[] = {corner({0, 0}), corner({1, 0}), corner({0, 1}), corner({1, 1})};
-    list.AddTriangles({picture.texture, coat.ColorOf(character.color)}, toWorld, corners, kIndices);
+    for (const PaintedGlyphs::Quad& quad : quads) {
+      const Color color = coat.ColorOf(layout.characters[quad.character].color);
+      list.AddTriangles({quad.texture, color}, toWorld, quad.corners, kIndices);
+    }
+
+    for (const TextLayout::Rule& rule : layout.rules) {
+      const Rect rect{rule.rect.min + (coat.offset - coat.outline) * em,
+                      rule.rect.max + (coat.offset + coat.outline) * em};
+      list.AddQuad({nullptr, coat.ColorOf(rule.color)}, toWorld, rect, {});
+    }
   }
 
   Color GradientAt(float height) const {
@@ -73,18 +100,19 @@ struct Painter {
 }  // namespace
 
 void PaintText(DrawList& list, GlyphAtlas& atlas, const TextLayout& layout, const TextPaint& paint,
-               const Affine& toWorld) {
-  const TextStyle& style = paint.style;
-  const Painter painter{list, atlas, layout, style, toWorld};
-  const auto nominalEm = static_cast<float>(std::max(paint.nominalSize, 1));
-  const float outline = style.outlineWidth / nominalEm;
-  // What lies under the letters fades sooner, or it would darken them as they turn clear.
-  const Color fade = WithAlpha(kWhite, paint.color.a * paint.color.a);
+               const Affine& toWorld, PaintedGlyphs& painted) {
+  const Painter painter{list, atlas, layout, paint.style, toWorld};
+  const std::vector<Coat> coats = CoatsOf(paint);
+  std::vector<GlyphAtlas::Pen> pens;
+  for (const Coat& coat : coats) pens.push_back(painter.PenFor(coat));
 
-  if (style.shadowOffset != Vec2(0)) {
-    const Color color = style.shadowColor.value_or(style.outlineColor);
-    painter.Paint({color * fade, outline, style.shadowOffset / nominalEm});
+  const int64_t generation = atlas.Generation(list);
+  if (painted.atlasGeneration != generation || painted.pens != pens ||
+      !(painted.style == paint.style)) {
+    painted = {paint.style, pens, generation, {}};
+    for (size_t i = 0; i < coats.size(); ++i) {
+      painted.coats.push_back(painter.QuadsOf(coats[i], pens[i]));
+    }
   }
-  if (outline > 0) painter.Paint({style.outlineColor * fade, outline});
-  painter.Paint({.color = paint.color, .isFace = true});
+  for (size_t i = 0; i < coats.size(); ++i) painter.Paint(coats[i], painted.coats[i]);
 }

@@ -2,12 +2,15 @@
 // outline never cuts into the neighbour that a letter is joined to.
 #pragma once
 
-#include "engine/base/math.h"
+#include <array>
+#include <vector>
 
-class DrawList;
-class GlyphAtlas;
+#include "engine/base/math.h"
+#include "engine/render/draw_list.h"
+#include "engine/text/glyph_atlas.h"
+#include "engine/text/text_format.h"
+
 struct TextLayout;
-struct TextStyle;
 
 struct TextPaint {
   const TextStyle& style;
@@ -17,5 +20,22 @@ struct TextPaint {
   Color color;
 };
 
+// The glyphs of one layout as they were last painted: each one's picture and corners, in the
+// layout's space. They hold while the style, the pens that the size on the screen picks and the
+// atlas's pictures stay, so that a text drawn again is only placed and tinted.
+struct PaintedGlyphs {
+  struct Quad {
+    const Texture* texture = nullptr;
+    size_t character = 0;
+    std::array<Vertex, 4> corners;
+  };
+
+  TextStyle style;
+  std::vector<GlyphAtlas::Pen> pens;
+  int64_t atlasGeneration = 0;
+  // One list for each coat of paint, in the order in which they are drawn.
+  std::vector<std::vector<Quad>> coats;
+};
+
 void PaintText(DrawList& list, GlyphAtlas& atlas, const TextLayout& layout, const TextPaint& paint,
-               const Affine& toWorld);
+               const Affine& toWorld, PaintedGlyphs& painted);

@@ -1,11 +1,14 @@
 #include "engine/text/text.h"
 
+#include <cstring>
+#include <functional>
 #include <set>
 
 #include "engine/io/settings.h"
 #include "engine/render/draw_list.h"
 #include "engine/text/font.h"
 #include "engine/text/glyph_atlas.h"
+#include "engine/text/text_mesh.h"
 #include "engine/ui/rect_transform.h"
 #include "support/engine_test.h"
 
@@ -178,6 +181,69 @@ TEST_F(TextTest, TheAtlasDrawsAGlyphOnceAndStartsAfreshOnlyBetweenFrames) {
   list.Reset({100, 100}, kBlack);
   EXPECT_TRUE(atlas.Get(list, other, pen).texture);
   EXPECT_FALSE(texture);
+}
+
+// What a text in the world adds to a list of its own, where an em of 60 art units covers 60
+// pixels, with the textures that its batches draw.
+struct Drawing {
+  std::vector<uint8_t> vertexBytes;
+  std::vector<Handle<const Texture>> textures;
+};
+
+Drawing DrawOnItsOwn(const TextMesh& text) {
+  DrawList list;
+  list.Reset({400, 400}, kBlack);
+  list.BeginView({{-2, -2}, {2, 2}});
+  text.Draw(list);
+  const auto& vertices = list.Vertices();
+  Drawing drawing{std::vector<uint8_t>(vertices.size() * sizeof(vertices[0])), {}};
+  std::memcpy(drawing.vertexBytes.data(), vertices.data(), drawing.vertexBytes.size());
+  for (const DrawList::Batch& batch : list.Batches())
+    drawing.textures.emplace_back(batch.state.texture);
+  return drawing;
+}
+
+TEST_F(TextTest, ATextDrawnAgainLooksAsOneSetAndDrawnAfresh) {
+  using Change = std::function<void(TextMesh&)>;
+  const Change changes[] = {
+      [](TextMesh&) {},
+      [](TextMesh& text) { text.color = Color(1, 0.5f, 0, 0.5f); },
+      [](TextMesh& text) { text.style.outlineColor = Color(0, 0, 1, 1); },
+      [](TextMesh& text) { text.style.gradient[1] = Color(0.2f, 0.2f, 0.2f, 1); },
+      [](TextMesh& text) { text.style.shadowOffset = {}; },
+      [](TextMesh& text) { text.Object().SetLocalScale(3); },
+      [](TextMesh& text) {
+        text.Object().SetPosition({0.5f, -0.2f, 0});
+      },
+      [](TextMesh& text) { text.SetText("Other <color=#00ff00>words</color>"); },
+  };
+  const auto makeText = [&](size_t changed) -> TextMesh& {
+    TextMesh& text = *Build(R"({"TextMesh": {"text": "Ab<color=#ff0000>c</color>", "fontSize": 60,
+                                "outlineWidth": 8, "shadowOffset": [3, -3]}})")
+                          .GetComponent<TextMesh>();
+    for (size_t i = 0; i <= changed; ++i) changes[i](text);
+    return text;
+  };
+  TextMesh& kept = makeText(0);
+  DrawOnItsOwn(kept);
+  for (size_t i = 0; i < std::size(changes); ++i) {
+    changes[i](kept);
+    const Drawing again = DrawOnItsOwn(kept);
+    TextMesh& fresh = makeText(i);
+    EXPECT_EQ(again.vertexBytes, DrawOnItsOwn(fresh).vertexBytes) << "after change " << i;
+    fresh.Object().Destroy();
+  }
+
+  // When the atlas starts afresh, its old pictures are gone and the text takes the new ones.
+  GlyphAtlas& atlas = resources.Shared<GlyphAtlas>();
+  DrawList list;
+  list.Reset({100, 100}, kBlack);
+  Glyph other = Set("骨").glyphs.at(0).glyph;
+  const auto pen = GlyphAtlas::Pen::For(5000, 0);
+  for (int count = 0; atlas.Get(list, other, pen).texture; ++other.index) ASSERT_LT(++count, 1000);
+  const Drawing afterwards = DrawOnItsOwn(kept);
+  for (const Handle<const Texture>& texture : afterwards.textures) EXPECT_TRUE(texture);
+  EXPECT_EQ(afterwards.vertexBytes, DrawOnItsOwn(makeText(std::size(changes) - 1)).vertexBytes);
 }
 
 }  // namespace
