@@ -206,13 +206,25 @@ TEST_F(DrawingTest, ASpriteMaskLetsThroughOnlyItsOpaquePart) {
 TEST_F(DrawingTest, AMeshRepeatsItsSpriteAlongU) {
   Mesh band = Mesh::Quad({{-3, -1}, {3, 1}});
   for (Vertex& vertex : band.vertices) vertex.uv.x = vertex.uv.x * 3 - 0.5f;
-  Build(R"({"MeshRenderer": {"sprite": "quarters"}})").GetComponent<MeshRenderer>()->SetMesh(band);
+  MeshRenderer& renderer =
+      *Build(R"({"MeshRenderer": {"sprite": "quarters"}})").GetComponent<MeshRenderer>();
+  renderer.SetMesh(band);
   Paint();
 
   for (const float x : {-1.5f, 0.5f, 2.5f}) {
     EXPECT_THAT(At(x, 0.5f), IsColor(kRed)) << x;
     EXPECT_THAT(At(x - 1, 0.5f), IsColor(kGreen)) << x;
     EXPECT_THAT(At(x, -0.5f), IsColor(kBlue)) << x;
+  }
+
+  // The upper half of the same texture, stretched over the band.
+  Sprite upperHalf = SpriteOf(quarters);
+  upperHalf.uv = {{0, 0.5f}, {1, 0}};
+  renderer.sprite = &upperHalf;
+  Paint();
+  for (const float x : {-1.5f, 0.5f, 2.5f}) {
+    EXPECT_THAT(At(x, -0.5f), IsColor(kRed)) << x;
+    EXPECT_THAT(At(x - 1, -0.5f), IsColor(kGreen)) << x;
   }
 }
 

@@ -1,11 +1,13 @@
 #include "engine/render/mesh_renderer.h"
 
+#include <numeric>
+
 #include "engine/render/sprite.h"
 #include "engine/scene/scene_fields.h"
 
 void MeshRenderer::SetMesh(Mesh mesh) {
   m_mesh = std::move(mesh);
-  m_cutTriangles.clear();
+  m_spriteCorners.clear();
 }
 
 void MeshRenderer::Draw(DrawList& list) const {
@@ -18,14 +20,15 @@ void MeshRenderer::Draw(DrawList& list) const {
 }
 
 void MeshRenderer::DrawWithSprite(DrawList& list) const {
-  static constexpr uint16_t kIndices[] = {0, 1, 2};
-  if (m_cutTriangles.empty()) m_cutTriangles = CutAtWholeU(m_mesh);
-
-  for (auto next = m_cutTriangles.begin(); next != m_cutTriangles.end(); next += 3) {
-    Vertex corners[] = {next[0], next[1], next[2]};
-    for (Vertex& corner : corners) corner.uv = sprite->uv.PointAt(corner.uv);
-    list.AddTriangles({sprite->texture, color, blend}, Object().LocalToWorld(), corners, kIndices);
+  if (m_spriteCorners.empty() || m_cornersUv != sprite->uv) {
+    m_cornersUv = sprite->uv;
+    m_spriteCorners = CutAtWholeU(m_mesh);
+    for (Vertex& corner : m_spriteCorners) corner.uv = sprite->uv.PointAt(corner.uv);
+    m_spriteIndices.resize(m_spriteCorners.size());
+    std::iota(m_spriteIndices.begin(), m_spriteIndices.end(), uint16_t{0});
   }
+  list.AddTriangles({sprite->texture, color, blend}, Object().LocalToWorld(), m_spriteCorners,
+                    m_spriteIndices);
 }
 
 void MeshRenderer::Describe(Fields& field) {

@@ -22,6 +22,9 @@ class MeshRenderer : public Renderer {
   void DrawWithSprite(DrawList& list) const;
 
   Mesh m_mesh;
-  // Cut when first drawn, which a run without a picture never does.
-  mutable std::vector<Vertex> m_cutTriangles;
+  // Cut when first drawn, which a run without a picture never does, with the sprite's part of its
+  // texture: one triangle after another.
+  mutable std::vector<Vertex> m_spriteCorners;
+  mutable Rect m_cornersUv;
+  mutable std::vector<uint16_t> m_spriteIndices;
 };
