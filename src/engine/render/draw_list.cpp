@@ -123,12 +123,8 @@ void DrawList::AddTriangles(const Brush& brush, const Affine& toWorld,
     const Vec2 plainUv = *PlainUv(batch.state.texture);
     for (size_t i = start; i < m_vertices.size(); ++i) m_vertices[i].uv = plainUv;
   }
-  const size_t end = batch.indices.size();
-  batch.indices.resize(end + indices.size());
   const uint32_t base = start - batch.firstVertex;
-  for (size_t i = 0; i < indices.size(); ++i) {
-    batch.indices[end + i] = static_cast<uint16_t>(base + indices[i]);
-  }
+  for (const uint16_t index : indices) batch.indices.push_back(static_cast<uint16_t>(base + index));
   batch.bounds = Around(batch.bounds, bounds);
   m_isClosed = false;
 }
@@ -139,13 +135,10 @@ Rect DrawList::PackCorners(const Affine& toClip, std::span<const Vertex> vertice
   // Most corners are white, and take the tint as it is.
   PackedVertex tinted{};
   PackColor(tint, blend, tinted.color);
-  const size_t start = m_vertices.size();
-  m_vertices.resize(start + vertices.size(), tinted);
   Vec2 low(std::numeric_limits<float>::max());
   Vec2 high(std::numeric_limits<float>::lowest());
-  for (size_t i = 0; i < vertices.size(); ++i) {
-    const Vertex& vertex = vertices[i];
-    PackedVertex& packed = m_vertices[start + i];
+  for (const Vertex& vertex : vertices) {
+    PackedVertex& packed = m_vertices.emplace_back(tinted);
     packed.position = toClip.Map(vertex.position);
     packed.position.z = glm::clamp(packed.position.z, -1.f, 1.f);
     packed.uv = vertex.uv;
