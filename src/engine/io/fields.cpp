@@ -4,9 +4,14 @@
 
 #include "engine/base/curve.h"
 
+Fields::Fields(JsonValue source) : m_source(source), m_known(source.MemberCount()) {
+  m_names.reserve(m_known.size());
+  for (size_t i = 0; i < m_known.size(); ++i) m_names.push_back(source.MemberName(i));
+}
+
 std::optional<JsonValue> Fields::Take(std::string_view name) {
-  for (size_t i = 0; i < m_known.size(); ++i) {
-    if (m_source->MemberName(i) != name) continue;
+  for (size_t i = 0; i < m_names.size(); ++i) {
+    if (m_names[i] != name) continue;
     m_known[i] = true;
     const JsonValue member = m_source->Member(i);
     if (!member.IsNull()) return member;

@@ -30,7 +30,7 @@ concept Record = requires(T& record, Fields& field) {
 
 class Fields {
  public:
-  explicit Fields(JsonValue source) : m_source(source), m_known(source.MemberCount()) {}
+  explicit Fields(JsonValue source);
   explicit Fields(JsonOutput output) : m_output(output) { output.MakeObject(); }
 
   template <class T>
@@ -53,6 +53,8 @@ class Fields {
 
   std::optional<JsonValue> m_source;
   std::optional<JsonOutput> m_output;
+  // Of the source's members, looked up once rather than for every field asked for.
+  std::vector<std::string_view> m_names;
   std::vector<bool> m_known;
 };
 
