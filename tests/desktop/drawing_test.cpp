@@ -41,6 +41,24 @@ class QuarteredTexture : public Texture {
   int m_revision = 0;
 };
 
+// Grey and alpha, as glyphs are held: white at full, half and no alpha along the top, then clear,
+// full and full along the bottom. Each cell is a block of texels, in rows of 18 bytes.
+class GreyTexture : public Texture {
+ public:
+  std::shared_ptr<const Bitmap> Pixels() const override {
+    constexpr int kBlock = 3;
+    constexpr uint8_t kCells[2][3] = {{255, 128, 0}, {0, 255, 255}};
+    Bitmap bitmap{Vec2i(3, 2) * kBlock, {}, 2};
+    for (int y = 0; y < bitmap.size.y; ++y) {
+      for (int x = 0; x < bitmap.size.x; ++x) {
+        const uint8_t alpha = kCells[y / kBlock][x / kBlock];
+        bitmap.pixels.insert(bitmap.pixels.end(), {alpha, alpha});
+      }
+    }
+    return std::make_shared<Bitmap>(bitmap);
+  }
+};
+
 class HalfFadedWindow : public DrawGroup {
  public:
   explicit HalfFadedWindow(Rect bounds) : m_bounds(bounds) {}
@@ -253,6 +271,22 @@ TEST_F(DrawingTest, ATextureThatChangesOrIsReplacedIsUploadedAgain) {
   texture->Fill(kGreen);
   Paint();
   EXPECT_THAT(At(0, 0), IsColor(kGreen));
+}
+
+TEST_F(DrawingTest, GreyAndAlphaDrawInTheSpritesColourBesideTexturesOfFourChannels) {
+  const GreyTexture grey;
+  resources.Add("grey", SpriteOf(grey));
+  Build(R"({"SpriteRenderer": {"sprite": "grey", "size": 6, "color": "#00ff00"}})");
+  Build(R"({"position": [4, 4], "SpriteRenderer": {"sprite": "quarters"}})");
+  Paint();
+
+  EXPECT_THAT(At(-2, 1.5f), IsColor(kGreen));
+  EXPECT_THAT(At(0, 1.5f), IsColor(Color(0, 0.5f, 0, 1)));
+  EXPECT_THAT(At(2, 1.5f), IsColor(kBlack));
+  for (const float x : {-2.f, 0.f, 2.f}) {
+    EXPECT_THAT(At(x, -1.5f), IsColor(x < 0 ? kBlack : kGreen)) << "the rows are not whole words";
+  }
+  EXPECT_THAT(At(3.75f, 4.25f), IsColor(kRed)) << "four channels in the same frame";
 }
 
 TEST_F(DrawingTest, MoreVerticesThanOneBatchCanIndexAreAllDrawn) {

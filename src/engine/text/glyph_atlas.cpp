@@ -89,7 +89,7 @@ class GlyphAtlas::Page : public Texture {
   void Paste(cairo_surface_t* coverage, Vec2i corner, Vec2i size) {
     const uint8_t* row = cairo_image_surface_get_data(coverage);
     for (int y = 0; y < size.y; ++y, row += cairo_image_surface_get_stride(coverage)) {
-      uint8_t* out = &m_bitmap->pixels[((corner.y + y) * kPageSize.x + corner.x) * kChannels];
+      uint8_t* out = m_bitmap->At({corner.x, corner.y + y});
       for (int x = 0; x < size.x; ++x) out = std::fill_n(out, kChannels, row[x]);
     }
     m_changes.push_back({corner.y, corner.y + size.y});
@@ -107,10 +107,11 @@ class GlyphAtlas::Page : public Texture {
   }
 
  private:
-  static constexpr int kChannels = 4;
+  // White with alpha, premultiplied, as grey and alpha: half the memory of four channels.
+  static constexpr int kChannels = 2;
 
   std::shared_ptr<Bitmap> m_bitmap = std::make_shared<Bitmap>(
-      kPageSize, std::vector<uint8_t>(kPageSize.x* kPageSize.y* kChannels));
+      kPageSize, std::vector<uint8_t>(kPageSize.x* kPageSize.y* kChannels), kChannels);
   std::vector<Rows> m_changes;
   std::vector<stbrp_node> m_nodes = std::vector<stbrp_node>(kPageSize.x);
   stbrp_context m_packer;

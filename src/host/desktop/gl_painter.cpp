@@ -74,6 +74,8 @@ class GlPainter::Device {
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthFunc(GL_LEQUAL);
+    // Rows of two bytes a pixel need not fill whole words.
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 2);
   }
 
   ~Device() {

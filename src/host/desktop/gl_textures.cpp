@@ -18,9 +18,15 @@ size_t BytesOf(const Bitmap& bitmap, bool halves) {
   return halves ? bytes + bytes / 4 : bytes;
 }
 
+// Grey and alpha sample as that grey in red, green and blue.
+GLenum FormatOf(const Bitmap& bitmap) {
+  return bitmap.channels == 2 ? GL_LUMINANCE_ALPHA : GL_RGBA;
+}
+
 void UploadLevelToBound(int level, const Bitmap& bitmap) {
-  glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA, bitmap.size.x, bitmap.size.y, 0, GL_RGBA,
-               GL_UNSIGNED_BYTE, bitmap.pixels.data());
+  const GLenum format = FormatOf(bitmap);
+  glTexImage2D(GL_TEXTURE_2D, level, static_cast<GLint>(format), bitmap.size.x, bitmap.size.y, 0,
+               format, GL_UNSIGNED_BYTE, bitmap.pixels.data());
 }
 
 // One level only: smaller ones would mix neighbours in an atlas. Blending between the levels would
@@ -55,8 +61,8 @@ size_t UploadToBound(const Texture& texture) {
 
 void UploadToBound(const Bitmap& bitmap, Texture::Rows rows) {
   const size_t rowBytes = bitmap.pixels.size() / bitmap.size.y;
-  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.first, bitmap.size.x, rows.end - rows.first, GL_RGBA,
-                  GL_UNSIGNED_BYTE, &bitmap.pixels[rows.first * rowBytes]);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.first, bitmap.size.x, rows.end - rows.first,
+                  FormatOf(bitmap), GL_UNSIGNED_BYTE, &bitmap.pixels[rows.first * rowBytes]);
 }
 
 }  // namespace
