@@ -26,7 +26,7 @@ std::string EncodePng(const Bitmap& bitmap) {
     static_cast<std::string*>(output)->append(static_cast<const char*>(data), size);
   };
   std::string bytes;
-  stbi_write_png_to_func(append, &bytes, bitmap.size.x, bitmap.size.y, Bitmap::kChannels,
-                         bitmap.pixels.data(), bitmap.size.x * Bitmap::kChannels);
+  stbi_write_png_to_func(append, &bytes, bitmap.size.x, bitmap.size.y, bitmap.channels,
+                         bitmap.pixels.data(), bitmap.size.x * bitmap.channels);
   return bytes;
 }

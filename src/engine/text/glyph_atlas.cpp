@@ -110,8 +110,10 @@ class GlyphAtlas::Page : public Texture {
   // White with alpha, premultiplied, as grey and alpha: half the memory of four channels.
   static constexpr int kChannels = 2;
 
-  std::shared_ptr<Bitmap> m_bitmap = std::make_shared<Bitmap>(
-      kPageSize, std::vector<uint8_t>(kPageSize.x* kPageSize.y* kChannels), kChannels);
+  static inline const size_t kPageBytes = size_t{kChannels} * kPageSize.x * kPageSize.y;
+
+  std::shared_ptr<Bitmap> m_bitmap =
+      std::make_shared<Bitmap>(kPageSize, std::vector<uint8_t>(kPageBytes), kChannels);
   std::vector<Rows> m_changes;
   std::vector<stbrp_node> m_nodes = std::vector<stbrp_node>(kPageSize.x);
   stbrp_context m_packer;
