@@ -168,7 +168,10 @@ double ShowMapBefore(HeadlessGame& game, FrameMeter& meter, int stage) {
   constexpr int kFramesOnMap = 60;
   MatchManager::Instance->EndGame();
   WindowManager::Instance->CloseAll();
-  StageItemManager::Instance->CompleteStage = stage - 1;
+  StageItemManager& map = *StageItemManager::Instance;
+  map.CompleteStage = stage - 1;
+  // It shows the stage to play rather than the one played last.
+  map.NowPlayStage = 0;
   meter.Restart();
   game.Step(kFramesOnMap);
   return std::ranges::max(meter.frameMs);
@@ -179,7 +182,6 @@ double ShowMapBefore(HeadlessGame& game, FrameMeter& meter, int stage) {
 double StartByPlay(HeadlessGame& game, FrameMeter& meter, int stage) {
   constexpr int kFramesOfStart = 10;
   StageItemManager& map = *StageItemManager::Instance;
-  map.NowPlayStage = 0;
   meter.Restart();
   TapPlay(game);
   game.StepUntil([&] { return map.NowPlayStage == stage; });
