@@ -199,6 +199,12 @@ struct StageStarts {
 
 StageStarts TimeStageStarts(HeadlessGame& game, FrameMeter& meter, Resources& content,
                             const std::string& stages) {
+  // A first launch goes straight into the first stage. It is let start, unpainted, so that it does
+  // not start under the map.
+  game.StepUntil([] {
+    return GameManager::EqualCurrentGameState(GAMESTATE::WorldMap) ||
+           StageItemManager::Instance->NowPlayStage > 0;
+  });
   std::vector<double> longest;
   std::vector<double> longestOnMap;
   for (const NamedStage& stage : LoadNamedStages(content, stages)) {
