@@ -70,6 +70,7 @@
 #include "game/ui/loading.h"
 #include "game/ui/map/map_roadside.h"
 #include "game/ui/map/menu_manager.h"
+#include "game/ui/map/next_stage_pictures.h"
 #include "game/ui/map/stage_item.h"
 #include "game/ui/map/stage_item_line.h"
 #include "game/ui/map/stage_item_manager.h"
@@ -143,7 +144,8 @@ void AddGameComponents(ComponentTypes& types) {
   types.Add<FirebaseManager, GPGS_Manager, GCIC_Manager>();
   types.Add<Loading, TutorialInfo, TutorialManager, UI_Main>();
   types.Add<ComboText, GoalItem, MissionItem, UIBlock, UI_ThreeMatch>();
-  types.Add<MapRoadside, MenuManager, StageItem, StageItemLine, StageItemManager>();
+  types.Add<MapRoadside, MenuManager, NextStagePictures, StageItem, StageItemLine,
+            StageItemManager>();
   types.Add<UI_WorldMap, WorldMapUI>();
   types.Add<DOTweenAlpha, DOTweenColor, DOTweenRotate, DOTweenScale, Rocking, Rotate>();
   types.Add<UI2DSpriteAnimationEx, UI2DSpriteAnimationWithMask>();

@@ -1,3 +1,6 @@
+#include <fmt/core.h>
+
+#include "engine/io/data_error.h"
 #include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/mesh_renderer.h"
@@ -57,6 +60,35 @@ class GreyTexture : public Texture {
     }
     return std::make_shared<Bitmap>(bitmap);
   }
+};
+
+// Red above blue, tall enough to take a warming several frames, with pixels that are made only once
+// they are prepared, and are counted.
+class PreparedTexture : public Texture {
+ public:
+  static constexpr Vec2i kSize{8, 600};
+
+  std::shared_ptr<const Bitmap> Pixels() const override {
+    ++made;
+    if (isBroken) throw DataError("the picture is damaged");
+    Bitmap bitmap = Bitmap::Clear(kSize);
+    for (int y = 0; y < kSize.y; ++y) {
+      for (int x = 0; x < kSize.x; ++x) {
+        uint8_t* pixel = bitmap.At({x, y});
+        pixel[y < kSize.y / 2 ? 0 : 2] = 255;
+        pixel[3] = 255;
+      }
+    }
+    return std::make_shared<Bitmap>(std::move(bitmap));
+  }
+  bool IsOftenShrunk() const override { return true; }
+  void Prepare() const override { isAsked = true; }
+  bool IsPrepared() const override { return isReady; }
+
+  bool isReady = true;
+  bool isBroken = false;
+  mutable bool isAsked = false;
+  mutable int made = 0;
 };
 
 class HalfFadedWindow : public DrawGroup {
@@ -287,6 +319,49 @@ TEST_F(DrawingTest, GreyAndAlphaDrawInTheSpritesColourBesideTexturesOfFourChanne
     EXPECT_THAT(At(x, -1.5f), IsColor(x < 0 ? kBlack : kGreen)) << "the rows are not whole words";
   }
   EXPECT_THAT(At(3.75f, 4.25f), IsColor(kRed)) << "four channels in the same frame";
+}
+
+// However far the warming came, the first draw shows the whole picture, made once.
+TEST_F(DrawingTest, AWarmedTextureIsMadeOnceAndDrawnWholeAfterAnyNumberOfWarmFrames) {
+  for (const int frames : {1, 2, 100}) {
+    SCOPED_TRACE(frames);
+    const PreparedTexture texture;
+    resources.Add(fmt::format("warmed {}", frames), SpriteOf(texture));
+    for (int frame = 0; frame < frames; ++frame) {
+      engine.Draw(list);
+      list.Warm(texture);
+      picture = screen.Paint(list);
+    }
+    SceneObject& shown =
+        Build(fmt::format(R"({{"SpriteRenderer": {{"sprite": "warmed {}"}}}})", frames));
+    Paint();
+    EXPECT_THAT(At(0, 0.4f), IsColor(kRed));
+    EXPECT_THAT(At(0, -0.4f), IsColor(kBlue));
+    EXPECT_EQ(texture.made, 1);
+    shown.SetActive(false);
+  }
+}
+
+TEST_F(DrawingTest, WarmingWaitsForPreparedPixelsAndLeavesABrokenPictureToItsDraw) {
+  PreparedTexture texture;
+  texture.isReady = false;
+  resources.Add("warmed", SpriteOf(texture));
+  const auto warm = [&] {
+    engine.Draw(list);
+    list.Warm(texture);
+    picture = screen.Paint(list);
+  };
+  warm();
+  warm();
+  EXPECT_TRUE(texture.isAsked);
+  EXPECT_EQ(texture.made, 0);
+
+  texture.isReady = true;
+  texture.isBroken = true;
+  EXPECT_NO_THROW(warm());
+  EXPECT_NO_THROW(warm());
+  Build(R"({"SpriteRenderer": {"sprite": "warmed"}})");
+  EXPECT_THROW(Paint(), DataError);
 }
 
 TEST_F(DrawingTest, MoreVerticesThanOneBatchCanIndexAreAllDrawn) {

@@ -12,12 +12,17 @@
 #include <time.h>
 #include <unistd.h>
 
+#include "engine/input/input.h"
 #include "engine/render/draw_list.h"
 #include "engine/scene/clock.h"
 #include "game/core/game_manager.h"
 #include "game/core/splash.h"
+#include "game/match/match_manager.h"
+#include "game/ui/map/stage_item_manager.h"
+#include "game/ui/windows/window_manager.h"
 #include "host/desktop/offscreen_screen.h"
 #include "host/desktop/tick_pacer.h"
+#include "host/headless/finger.h"
 #include "playtest/covered_pixels.h"
 #include "playtest/headless_game.h"
 #include "playtest/resident_memory.h"
@@ -146,18 +151,69 @@ class FrameMeter {
   SteadyClock::time_point m_lastFrameEnd = SteadyClock::now();
 };
 
-double LongestStageStartMs(HeadlessGame& game, FrameMeter& meter, Resources& content,
-                           const std::string& stages) {
-  // The board is built before the first of them, and its pieces come in over the next few.
+// As the finger does it, but with each tick measured.
+void TapPlay(HeadlessGame& game) {
+  const Vec2 point = Finger::ScreenPointOf(game.At("Canvas/Map/Menu/Play"));
+  Input& input = game.engine->GetInput();
+  input.Push(PointerPressed{point, PointerButton::Primary});
+  game.Step();
+  input.Push(PointerReleased{point, PointerButton::Primary});
+  input.Push(PointerLeft{});
+  game.Step();
+}
+
+// A second on the map, where the stage is the next to play, as a player looks at it before the
+// press: its longest frame.
+double ShowMapBefore(HeadlessGame& game, FrameMeter& meter, int stage) {
+  constexpr int kFramesOnMap = 60;
+  MatchManager::Instance->EndGame();
+  WindowManager::Instance->CloseAll();
+  StageItemManager& map = *StageItemManager::Instance;
+  map.CompleteStage = stage - 1;
+  // It shows the stage to play rather than the one played last.
+  map.NowPlayStage = 0;
+  meter.Restart();
+  game.Step(kFramesOnMap);
+  return std::ranges::max(meter.frameMs);
+}
+
+// From the press of Play to the board's tenth frame: the longest. The board is built in the first
+// of them, and its pieces come in over the next few.
+double StartByPlay(HeadlessGame& game, FrameMeter& meter, int stage) {
   constexpr int kFramesOfStart = 10;
+  StageItemManager& map = *StageItemManager::Instance;
+  meter.Restart();
+  TapPlay(game);
+  game.StepUntil([&] { return map.NowPlayStage == stage; });
+  game.Step(kFramesOfStart - 1);
+  const double longest = std::ranges::max(meter.frameMs);
+  meter.Restart(0);
+  return longest;
+}
+
+// The longest frame of each stage's start, and of the map before it, for 99 stages in 100.
+struct StageStarts {
+  double ms = 0;
+  double mapMs = 0;
+};
+
+StageStarts TimeStageStarts(HeadlessGame& game, FrameMeter& meter, Resources& content,
+                            const std::string& stages) {
+  // A first launch goes straight into the first stage. It is let start, unpainted, so that it does
+  // not start under the map.
+  game.StepUntil([] {
+    return GameManager::EqualCurrentGameState(GAMESTATE::WorldMap) ||
+           StageItemManager::Instance->NowPlayStage > 0;
+  });
   std::vector<double> longest;
+  std::vector<double> longestOnMap;
   for (const NamedStage& stage : LoadNamedStages(content, stages)) {
-    meter.Restart(kFramesOfStart);
-    game.StartStage(stage.record, stage.number);
-    longest.push_back(std::ranges::max(meter.frameMs));
+    if (!stage.path.empty()) throw Refusal("stage starts are timed on the game's own stages");
+    longestOnMap.push_back(ShowMapBefore(game, meter, stage.number));
+    longest.push_back(StartByPlay(game, meter, stage.number));
   }
   constexpr double kShare = 0.99;
-  return Percentile(longest, kShare);
+  return {Percentile(longest, kShare), Percentile(longestOnMap, kShare)};
 }
 
 // A full board with layers on most cells, special pieces in the corners to be set off, and the
@@ -293,7 +349,7 @@ ExitStatus BenchCommand::Run(const CommonOptions& common) const {
   const double launchMs = TimeLaunch(game, screen);
 
   FrameMeter meter(game, &screen);
-  const double stageStartMs = LongestStageStartMs(game, meter, content, stages);
+  const StageStarts stageStarts = TimeStageStarts(game, meter, content, stages);
   const std::vector<CombinationFrames> played = PlayHeaviestCombinations(game, meter);
   const std::vector<double> frameMs = Joined(played, &CombinationFrames::frameMs);
   const std::vector<double> logicMs = Joined(played, &CombinationFrames::logicMs);
@@ -302,9 +358,9 @@ ExitStatus BenchCommand::Run(const CommonOptions& common) const {
   PrintResult(fmt::format(
       R"({{"frame_ms_p50": {:.2f}, "frame_ms_p99": {:.2f}, "logic_ms_p99": {:.2f}, )"
       R"("draw_calls_max": {}, "screens_shaded_p50": {:.2f}, "launch_ms": {:.0f}, )"
-      R"("stage_start_ms_p99": {:.2f}, "rss_mb": {}, "renderer": "{}"}})",
+      R"("stage_start_ms_p99": {:.2f}, "map_ms_p99": {:.2f}, "rss_mb": {}, "renderer": "{}"}})",
       Percentile(frameMs, kMedian), Percentile(frameMs, kRare), Percentile(logicMs, kRare),
       meter.drawCallsMax, Percentile(pixels, kMedian) / (kScreenSize.x * kScreenSize.y), launchMs,
-      stageStartMs, ResidentMegabytes(), renderer));
+      stageStarts.ms, stageStarts.mapMs, ResidentMegabytes(), renderer));
   return ExitStatus::Sound;
 }

@@ -65,6 +65,7 @@ void DrawList::Reset(Vec2i screenSize, Color clearColor) {
   m_vertices.clear();
   m_open.clear();
   m_plainUvs.clear();
+  m_warmed.clear();
   m_isClosed = true;
   m_indices.clear();
   m_batches.clear();

@@ -104,6 +104,8 @@ class DrawList {
   // unit. In a rectangle too small for them, opposite margins shrink until they meet.
   void AddSlicedSprite(const Sprite& sprite, const Affine& toWorld, const Rect& rect,
                        float borderScale, Color color, Blend blend = Blend::Normal);
+  // The texture is not drawn in this picture but soon will be: the host may get it ready.
+  void Warm(const Texture& texture) { m_warmed.push_back(&texture); }
   // How many screen pixels a world unit covers in this view.
   float PixelsPerUnit() const;
   // Tells this picture from every earlier one, of any list.
@@ -116,6 +118,7 @@ class DrawList {
   const std::vector<PackedVertex>& Vertices() const { return m_vertices; }
   const std::vector<uint16_t>& Indices() const;
   const std::vector<Batch>& Batches() const;
+  const std::vector<const Texture*>& Warmed() const { return m_warmed; }
 
  private:
   // A batch while the list is being filled. Its indices count from the batch's first vertex.
@@ -153,6 +156,7 @@ class DrawList {
     Vec2 uv;
   };
   std::vector<PlainSpot> m_plainUvs;
+  std::vector<const Texture*> m_warmed;
   mutable bool m_isClosed = true;
   mutable std::vector<uint16_t> m_indices;
   mutable std::vector<Batch> m_batches;

@@ -1,7 +1,9 @@
 #include "engine/render/png_texture.h"
 
+#include <chrono>
 #include <cstring>
 #include <future>
+#include <utility>
 #include <vector>
 
 #include <malloc.h>
@@ -89,8 +91,29 @@ std::shared_ptr<const Bitmap> PngTexture::HalvedPixels() const {
   return {decoded, &decoded->halved};
 }
 
+void PngTexture::Prepare() const {
+  if (m_prepared.valid() || !m_decoded.expired()) return;
+  m_prepared = std::async(std::launch::async, [this] {
+                 return std::make_shared<const Decoded>(DecodeBands());
+               }).share();
+}
+
+bool PngTexture::IsPrepared() const {
+  if (!m_decoded.expired()) return true;
+  return m_prepared.valid() &&
+         m_prepared.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+// Prepared pixels are handed over once: from then on they live only as long as their users. A
+// picture that failed is tried again, as one never prepared would be.
 std::shared_ptr<const PngTexture::Decoded> PngTexture::Decode() const {
   if (auto decoded = m_decoded.lock()) return decoded;
+  if (m_prepared.valid()) {
+    const auto prepared = std::exchange(m_prepared, {});
+    auto decoded = prepared.get();
+    m_decoded = decoded;
+    return decoded;
+  }
   auto decoded = std::make_shared<const Decoded>(DecodeBands());
   m_decoded = decoded;
   return decoded;

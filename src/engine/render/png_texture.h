@@ -1,9 +1,11 @@
 // A texture whose pixels are a PNG among the resources. A large picture is stored as bands of rows,
 // "<name>.0.png", "<name>.1.png" and so on, which are decoded side by side into one bitmap, and
-// halved there too. The files are not touched until the pixels are asked for, and the pixels stay
-// in memory only while someone holds them.
+// halved there too. The files are not touched until the pixels are asked for or prepared, and the
+// pixels stay in memory only while someone holds them, or until the prepared ones are first asked
+// for.
 #pragma once
 
+#include <future>
 #include <string>
 
 #include "engine/render/texture.h"
@@ -26,6 +28,8 @@ class PngTexture : public Texture {
   bool IsOftenShrunk() const override { return true; }
   // Nothing for a picture of an odd width or height.
   std::shared_ptr<const Bitmap> HalvedPixels() const override;
+  void Prepare() const override;
+  bool IsPrepared() const override;
 
  private:
   struct Decoded {
@@ -39,4 +43,6 @@ class PngTexture : public Texture {
   const Resources& m_resources;
   std::string m_path;
   mutable std::weak_ptr<const Decoded> m_decoded;
+  // Last, so that a decoding still under way ends before the rest goes.
+  mutable std::shared_future<std::shared_ptr<const Decoded>> m_prepared;
 };

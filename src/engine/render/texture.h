@@ -26,6 +26,11 @@ class Texture : public Tracked {
   virtual bool IsOftenShrunk() const { return false; }
   // That copy, each pixel the mean of four, if the texture makes it; otherwise the host does.
   virtual std::shared_ptr<const Bitmap> HalvedPixels() const { return nullptr; }
+  // Starts making the pixels away from this thread, so that Pixels soon answers at once: for a
+  // texture that a coming frame is to draw. A picture that cannot be made fails only in Pixels.
+  virtual void Prepare() const {}
+  // Pixels would answer at once.
+  virtual bool IsPrepared() const { return true; }
   // Spares the host a whole upload. Nothing means that everything may differ from that earlier
   // revision, even the size.
   virtual std::optional<Rows> RowsChangedSince(int /*revision*/) const { return std::nullopt; }

@@ -98,10 +98,15 @@ bool MatchManager::AcceptsTouch() const {
 }
 
 void MatchManager::SetBackground(int stageIndex) {
+  m_Background->sprite = BackgroundOf(stageIndex);
+  SetBackgroundSize();
+}
+
+const Sprite* MatchManager::BackgroundOf(int stageIndex) const {
+  if (m_backSprite.empty()) return nullptr;
   constexpr int kStagesPerBackground = 10;
   const size_t index = (std::max(stageIndex, 1) - 1) / kStagesPerBackground;
-  m_Background->sprite = m_backSprite[index % m_backSprite.size()];
-  SetBackgroundSize();
+  return m_backSprite[index % m_backSprite.size()];
 }
 
 // The picture covers the view without being stretched.

@@ -66,6 +66,7 @@ class MatchManager : public Component {
 
   std::string GetStageText() const { return std::to_string(m_StageIndex); }
   void SetBackground(int stageIndex);
+  const Sprite* BackgroundOf(int stageIndex) const;
   void GoToEditor();
 
   // Starting (match_manager_start.cpp).

@@ -91,6 +91,7 @@ class GlPainter::Device {
 
     m_maskedView.reset();
     for (const DrawList::Batch& batch : list.Batches()) Draw(batch);
+    for (const Texture* texture : list.Warmed()) m_textures.Warm(*texture);
     m_textures.EndFrame();
   }
 

@@ -1,10 +1,13 @@
 #include "host/desktop/gl_textures.h"
 
 #include <algorithm>
+#include <limits>
 
 #include <GLES2/gl2.h>
 #include <GLES2/gl2ext.h>
 #include <SDL_video.h>
+
+#include "engine/io/data_error.h"
 
 namespace {
 
@@ -12,6 +15,9 @@ namespace {
 // of stage, so that going between the map and a stage decodes nothing. The title's picture goes
 // once a stage is played, and a third kind of stage pushes out the longest unused.
 constexpr size_t kBytesLimit = 120 << 20;
+
+// Of a warmed texture in a frame: some 2 MB of a page of the atlases.
+constexpr int kWarmRowsPerFrame = 128;
 
 size_t BytesOf(const Bitmap& bitmap, bool halves) {
   const size_t bytes = bitmap.pixels.size();
@@ -59,10 +65,16 @@ size_t UploadToBound(const Texture& texture) {
   return BytesOf(*bitmap, halves);
 }
 
-void UploadToBound(const Bitmap& bitmap, Texture::Rows rows) {
+void UploadToBound(const Bitmap& bitmap, Texture::Rows rows, int level = 0) {
   const size_t rowBytes = bitmap.pixels.size() / bitmap.size.y;
-  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.first, bitmap.size.x, rows.end - rows.first,
+  glTexSubImage2D(GL_TEXTURE_2D, level, 0, rows.first, bitmap.size.x, rows.end - rows.first,
                   FormatOf(bitmap), GL_UNSIGNED_BYTE, &bitmap.pixels[rows.first * rowBytes]);
+}
+
+void MakeRoomForLevelOfBound(int level, const Bitmap& bitmap) {
+  const GLenum format = FormatOf(bitmap);
+  glTexImage2D(GL_TEXTURE_2D, level, static_cast<GLint>(format), bitmap.size.x, bitmap.size.y, 0,
+               format, GL_UNSIGNED_BYTE, nullptr);
 }
 
 }  // namespace
@@ -80,13 +92,73 @@ GlTextures::Copy::~Copy() {
   glDeleteTextures(1, &name);
 }
 
-void GlTextures::Bind(const Texture& texture, int unit) {
-  glActiveTexture(GL_TEXTURE0 + unit);
+GlTextures::Copy* GlTextures::Find(const Texture& texture) {
   const auto known =
       std::ranges::find_if(m_copies, [&](const Copy& copy) { return copy.source == &texture; });
-  Copy& copy = known == m_copies.end() ? m_copies.emplace_back(texture) : *known;
+  return known == m_copies.end() ? nullptr : &*known;
+}
+
+std::optional<GlTextures::Upload> GlTextures::BeginUploadToBound(const Texture& texture,
+                                                                 size_t& bytes) {
+  const bool halves = texture.IsOftenShrunk() && CanAddHalvedCopy();
+  Upload upload;
+  try {
+    upload.whole = texture.Pixels();
+    if (halves) upload.halved = texture.HalvedPixels();
+  } catch (const DataError&) {
+    return std::nullopt;
+  }
+  if (halves) {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL_APPLE, 1);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+  }
+  MakeRoomForLevelOfBound(0, *upload.whole);
+  if (upload.halved) MakeRoomForLevelOfBound(1, *upload.halved);
+  upload.makesHalved = halves && !upload.halved;
+  bytes = BytesOf(*upload.whole, halves);
+  return upload;
+}
+
+bool GlTextures::UploadBandToBound(Upload& upload, int rows) {
+  const int height = upload.whole->size.y;
+  const int end = rows >= height - upload.rows ? height : upload.rows + rows;
+  UploadToBound(*upload.whole, {upload.rows, end});
+  if (upload.halved) UploadToBound(*upload.halved, {upload.rows / 2, end / 2}, 1);
+  upload.rows = end;
+  if (end < height) return false;
+  if (upload.makesHalved) glGenerateMipmap(GL_TEXTURE_2D);
+  return true;
+}
+
+void GlTextures::WarmBandOfBound(const Texture& texture, Copy& copy, int rows) {
+  if (!UploadBandToBound(*copy.upload, rows)) return;
+  copy.upload.reset();
+  copy.revision = texture.Revision();
+}
+
+// A texture is not looked at until its pixels are prepared, so that waiting for them never holds a
+// frame up.
+void GlTextures::Warm(const Texture& texture) {
+  Copy* copy = Find(texture);
+  if (!copy) {
+    texture.Prepare();
+    if (!texture.IsPrepared()) return;
+    copy = &m_copies.emplace_back(texture);
+    copy->upload = BeginUploadToBound(texture, copy->bytes);
+  }
+  copy->lastUsedFrame = m_frame;
+  if (!copy->upload) return;
+  glBindTexture(GL_TEXTURE_2D, copy->name);
+  WarmBandOfBound(texture, *copy, kWarmRowsPerFrame);
+}
+
+void GlTextures::Bind(const Texture& texture, int unit) {
+  glActiveTexture(GL_TEXTURE0 + unit);
+  Copy* known = Find(texture);
+  Copy& copy = known ? *known : m_copies.emplace_back(texture);
   copy.lastUsedFrame = m_frame;
   glBindTexture(GL_TEXTURE_2D, copy.name);
+  if (copy.upload) WarmBandOfBound(texture, copy, std::numeric_limits<int>::max());
   if (copy.revision == texture.Revision()) return;
 
   const bool canPatch = copy.revision && !texture.IsOftenShrunk();

@@ -1,10 +1,13 @@
 // The graphics card's copies of the engine's textures. A copy is made when its texture is first
 // drawn or has changed, and goes when the texture does, or when all the copies together take more
-// memory than is set aside for them: the longest unused goes first.
+// memory than is set aside for them: the longest unused goes first. A texture that a coming frame
+// is to draw is warmed: its pixels are prepared away from the frame, and then go to the card a band
+// of rows a frame, so that no one frame takes the whole upload.
 #pragma once
 
 #include <cstdint>
 #include <list>
+#include <memory>
 #include <optional>
 
 #include "engine/render/texture.h"
@@ -12,9 +15,19 @@
 class GlTextures {
  public:
   void Bind(const Texture& texture, int unit);
+  void Warm(const Texture& texture);
   void EndFrame();
 
  private:
+  // Pixels on their way to the card, a band at a time.
+  struct Upload {
+    std::shared_ptr<const Bitmap> whole;
+    // Null when there is no halved copy, or when the driver makes it.
+    std::shared_ptr<const Bitmap> halved;
+    bool makesHalved = false;
+    int rows = 0;  // Of the whole that are there; half as many of the halved.
+  };
+
   struct Copy {
     explicit Copy(const Texture& texture);
     ~Copy();
@@ -27,8 +40,18 @@ class GlTextures {
     std::optional<int> revision;  // None before the first upload.
     size_t bytes = 0;
     int64_t lastUsedFrame = 0;
+    std::optional<Upload> upload;  // While it is being warmed.
   };
 
+  // Makes room for the whole copy, with its bytes. Nothing for a picture that cannot be made: its
+  // first draw tells.
+  static std::optional<Upload> BeginUploadToBound(const Texture& texture, size_t& bytes);
+  // So many more rows; true once all are there.
+  static bool UploadBandToBound(Upload& upload, int rows);
+  // The copy is whole once the last band is there.
+  static void WarmBandOfBound(const Texture& texture, Copy& copy, int rows);
+
+  Copy* Find(const Texture& texture);
   void DropCopiesOverLimit();
 
   std::list<Copy> m_copies;

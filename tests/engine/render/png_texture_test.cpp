@@ -1,5 +1,7 @@
 #include "engine/render/png_texture.h"
 
+#include <thread>
+
 #include <gmock/gmock.h>
 
 #include "engine/io/data_error.h"
@@ -23,6 +25,11 @@ std::string Band(Vec2i size, std::array<uint8_t, 4> rgba) {
 std::array<int, 4> At(const Bitmap& bitmap, Vec2i p) {
   const uint8_t* pixel = bitmap.At(p);
   return {pixel[0], pixel[1], pixel[2], pixel[3]};
+}
+
+// However long it takes.
+void AwaitPrepared(const PngTexture& texture) {
+  while (!texture.IsPrepared()) std::this_thread::yield();
 }
 
 class PngTextureTest : public testing::Test {
@@ -67,6 +74,26 @@ TEST_F(PngTextureTest, AnOddSideLeavesTheHalvingToTheHost) {
   EXPECT_EQ(texture.HalvedPixels(), nullptr);
 }
 
+TEST_F(PngTextureTest, PreparedPixelsAreMadeOnceAndKeptOnlyUntilTheyAreTaken) {
+  Add(0, Band({kWidth, kRows}, {200, 100, 50, 255}));
+  texture.Prepare();
+  AwaitPrepared(texture);
+  // Reading the band again would now fail.
+  Add(0, "\x89PNG broken");
+
+  auto pixels = texture.Pixels();
+  EXPECT_EQ(At(*pixels, {1, 2}), (std::array{200, 100, 50, 255}));
+  texture.Prepare();
+  EXPECT_TRUE(texture.IsPrepared()) << "nothing to prepare while the pixels are held";
+  EXPECT_EQ(texture.Pixels(), pixels);
+  EXPECT_EQ(texture.HalvedPixels()->size, Vec2i(kWidth / 2, kRows / 2));
+
+  pixels.reset();
+  EXPECT_THROW(texture.Pixels(), DataError) << "let go once taken and dropped";
+  // One that goes while its pixels are being made waits for them.
+  PngTexture(resources, "Art/Page.png").Prepare();
+}
+
 TEST_F(PngTextureTest, BandsThatAreMissingDamagedOrDoNotLineUpAreDataErrors) {
   const std::string full = Band({kWidth, kRows}, {1, 2, 3, 255});
   const struct {
@@ -84,11 +111,19 @@ TEST_F(PngTextureTest, BandsThatAreMissingDamagedOrDoNotLineUpAreDataErrors) {
     for (size_t band = 0; band < bands.size(); ++band) {
       some.AddFile(PngTexture::BandPath("Art/Page.png", static_cast<int>(band)), bands[band]);
     }
-    try {
-      PngTexture(some, "Art/Page.png").Pixels();
-      ADD_FAILURE() << error;
-    } catch (const DataError& failure) {
-      EXPECT_THAT(failure.what(), HasSubstr(error));
+    // Whether prepared or not, and each time that they are asked for.
+    for (const bool isPrepared : {false, true}) {
+      PngTexture page(some, "Art/Page.png");
+      if (isPrepared) page.Prepare();
+      if (isPrepared) AwaitPrepared(page);
+      for (int attempt = 0; attempt < 2; ++attempt) {
+        try {
+          page.Pixels();
+          ADD_FAILURE() << error;
+        } catch (const DataError& failure) {
+          EXPECT_THAT(failure.what(), HasSubstr(error));
+        }
+      }
     }
   }
 }
