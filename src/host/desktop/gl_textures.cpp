@@ -11,10 +11,10 @@
 
 namespace {
 
-// Room for both pages of the atlases, a page of glyphs, the map's background and those of two kinds
-// of stage, so that going between the map and a stage decodes nothing. The title's picture goes
-// once a stage is played, and a third kind of stage pushes out the longest unused.
-constexpr size_t kBytesLimit = 120 << 20;
+// Room for both pages of the atlases, a page of glyphs, the map's background and one kind of
+// stage's. The map warms the next stage's background before Play, so beyond that the longest
+// unused goes: the title's picture once a stage is played, then the backgrounds of stages past.
+constexpr size_t kBytesLimit = 112 << 20;
 
 // Of a warmed texture in a frame: some 2 MB of a page of the atlases.
 constexpr int kWarmRowsPerFrame = 128;
