@@ -29,40 +29,12 @@ GLenum FormatOf(const Bitmap& bitmap) {
   return bitmap.channels == 2 ? GL_LUMINANCE_ALPHA : GL_RGBA;
 }
 
-void UploadLevelToBound(int level, const Bitmap& bitmap) {
-  const GLenum format = FormatOf(bitmap);
-  glTexImage2D(GL_TEXTURE_2D, level, static_cast<GLint>(format), bitmap.size.x, bitmap.size.y, 0,
-               format, GL_UNSIGNED_BYTE, bitmap.pixels.data());
-}
-
 // One level only: smaller ones would mix neighbours in an atlas. Blending between the levels would
 // nearly double what a frame costs a software driver. Set before the first level is given, so that
 // the driver makes room for both at once rather than copying the texture to add the second.
 bool CanAddHalvedCopy() {
   return SDL_GL_ExtensionSupported("GL_OES_texture_npot") &&
          SDL_GL_ExtensionSupported("GL_APPLE_texture_max_level");
-}
-
-// A software driver takes longer to make the level than to take it, and the first time far longer.
-void AddHalvedCopyToBound(const Texture& texture) {
-  if (const auto halved = texture.HalvedPixels()) {
-    UploadLevelToBound(1, *halved);
-  } else {
-    glGenerateMipmap(GL_TEXTURE_2D);
-  }
-}
-
-// Gives the bytes that the copy takes.
-size_t UploadToBound(const Texture& texture) {
-  const bool halves = texture.IsOftenShrunk() && CanAddHalvedCopy();
-  if (halves) {
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL_APPLE, 1);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
-  }
-  const auto bitmap = texture.Pixels();
-  UploadLevelToBound(0, *bitmap);
-  if (halves) AddHalvedCopyToBound(texture);
-  return BytesOf(*bitmap, halves);
 }
 
 void UploadToBound(const Bitmap& bitmap, Texture::Rows rows, int level = 0) {
@@ -98,17 +70,14 @@ GlTextures::Copy* GlTextures::Find(const Texture& texture) {
   return known == m_copies.end() ? nullptr : &*known;
 }
 
-std::optional<GlTextures::Upload> GlTextures::BeginUploadToBound(const Texture& texture,
-                                                                 size_t& bytes) {
+// A software driver takes longer to make the halved copy than to take it, and the first time far
+// longer: the texture's own is sent when it has one.
+GlTextures::Upload GlTextures::BeginUploadToBound(const Texture& texture, size_t& bytes) {
   const bool halves = texture.IsOftenShrunk() && CanAddHalvedCopy();
   Upload upload;
-  try {
-    upload.whole = texture.Pixels();
-    if (halves) upload.halved = texture.HalvedPixels();
-  } catch (const DataError&) {
-    return std::nullopt;
-  }
+  upload.whole = texture.Pixels();
   if (halves) {
+    upload.halved = texture.HalvedPixels();
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL_APPLE, 1);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
   }
@@ -144,7 +113,11 @@ void GlTextures::Warm(const Texture& texture) {
     texture.Prepare();
     if (!texture.IsPrepared()) return;
     copy = &m_copies.emplace_back(texture);
-    copy->upload = BeginUploadToBound(texture, copy->bytes);
+    try {
+      copy->upload = BeginUploadToBound(texture, copy->bytes);
+    } catch (const DataError&) {
+      // Left for its first draw to tell.
+    }
   }
   copy->lastUsedFrame = m_frame;
   if (!copy->upload) return;
@@ -164,10 +137,11 @@ void GlTextures::Bind(const Texture& texture, int unit) {
   const bool canPatch = copy.revision && !texture.IsOftenShrunk();
   if (const auto rows = canPatch ? texture.RowsChangedSince(*copy.revision) : std::nullopt) {
     UploadToBound(*texture.Pixels(), *rows);
+    copy.revision = texture.Revision();
   } else {
-    copy.bytes = UploadToBound(texture);
+    copy.upload = BeginUploadToBound(texture, copy.bytes);
+    WarmBandOfBound(texture, copy, std::numeric_limits<int>::max());
   }
-  copy.revision = texture.Revision();
 }
 
 void GlTextures::EndFrame() {

@@ -43,9 +43,8 @@ class GlTextures {
     std::optional<Upload> upload;  // While it is being warmed.
   };
 
-  // Makes room for the whole copy, with its bytes. Nothing for a picture that cannot be made: its
-  // first draw tells.
-  static std::optional<Upload> BeginUploadToBound(const Texture& texture, size_t& bytes);
+  // Makes room for the whole copy, and gives its bytes. A picture that cannot be made throws.
+  static Upload BeginUploadToBound(const Texture& texture, size_t& bytes);
   // So many more rows; true once all are there.
   static bool UploadBandToBound(Upload& upload, int rows);
   // The copy is whole once the last band is there.
