@@ -135,12 +135,12 @@ class FrameMeter {
     m_game.engine->Draw(m_list);
     logicMs.push_back(Milliseconds(tickTime + (SteadyClock::now() - listStart)));
     tickMs.push_back(Milliseconds(tickTime));
+    if (m_screen) m_screen->PaintAndWait(m_list);
+    frameMs.push_back(Milliseconds(SteadyClock::now() - m_lastFrameEnd));
+    // The bench's own counting is no part of a frame, this one's or the next's.
     drawCallsMax = std::max(drawCallsMax, static_cast<int>(m_list.Batches().size()));
     pixels.push_back(CoveredPixels(m_list));
-    if (m_screen) m_screen->PaintAndWait(m_list);
-    const auto end = SteadyClock::now();
-    frameMs.push_back(Milliseconds(end - m_lastFrameEnd));
-    m_lastFrameEnd = end;
+    m_lastFrameEnd = SteadyClock::now();
   }
 
   int m_framesLeft = 0;
