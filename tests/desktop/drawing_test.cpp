@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <fmt/core.h>
 
 #include "engine/io/data_error.h"
@@ -89,6 +91,26 @@ class PreparedTexture : public Texture {
   bool isBroken = false;
   mutable bool isAsked = false;
   mutable int made = 0;
+};
+
+// Red, with a blue halved copy, so that a picture tells which copy it was sampled from.
+class TwoCopiesTexture : public Texture {
+ public:
+  std::shared_ptr<const Bitmap> Pixels() const override { return Filled({64, 64}, kRed); }
+  std::shared_ptr<const Bitmap> HalvedPixels() const override { return Filled({32, 32}, kBlue); }
+  bool IsOftenShrunk() const override { return true; }
+
+ private:
+  static std::shared_ptr<const Bitmap> Filled(Vec2i size, Color color) {
+    Bitmap bitmap = Bitmap::Clear(size);
+    for (int y = 0; y < size.y; ++y) {
+      for (int x = 0; x < size.x; ++x) {
+        const glm::vec<4, uint8_t> bytes = color * 255.f;
+        std::copy_n(&bytes.r, 4, bitmap.At({x, y}));
+      }
+    }
+    return std::make_shared<Bitmap>(std::move(bitmap));
+  }
 };
 
 class HalfFadedWindow : public DrawGroup {
@@ -303,6 +325,32 @@ TEST_F(DrawingTest, ATextureThatChangesOrIsReplacedIsUploadedAgain) {
   texture->Fill(kGreen);
   Paint();
   EXPECT_THAT(At(0, 0), IsColor(kGreen));
+}
+
+// A unit is 20 pixels: a sprite of one unit shows 64 texels on 20 pixels, and one of six units on 120.
+TEST_F(DrawingTest, ASpriteDrawnBelowHalfItsSizeShowsTheHalvedCopyAloneOrBesideALargeOne) {
+  const TwoCopiesTexture texture;
+  resources.Add("two copies", SpriteOf(texture));
+  SceneObject& large =
+      Build(R"({"position": [-2, 0], "SpriteRenderer": {"sprite": "two copies", "size": 6}})");
+  SceneObject& small =
+      Build(R"({"position": [4, 4], "SpriteRenderer": {"sprite": "two copies"}})");
+  const struct {
+    bool showsLarge;
+    bool showsSmall;
+  } kFrames[] = {{false, true}, {true, false}, {true, true}, {false, true}};
+  for (const auto& frame : kFrames) {
+    SCOPED_TRACE(fmt::format("large {}, small {}", frame.showsLarge, frame.showsSmall));
+    large.SetActive(frame.showsLarge);
+    small.SetActive(frame.showsSmall);
+    Paint();
+    if (frame.showsLarge) {
+      EXPECT_THAT(At(-2, 0), IsColor(kRed));
+    }
+    if (frame.showsSmall) {
+      EXPECT_THAT(At(4, 4), IsColor(kBlue));
+    }
+  }
 }
 
 TEST_F(DrawingTest, GreyAndAlphaDrawInTheSpritesColourBesideTexturesOfFourChannels) {

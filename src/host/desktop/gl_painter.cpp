@@ -1,6 +1,9 @@
 #include "host/desktop/gl_painter.h"
 
+#include <cmath>
 #include <cstddef>
+#include <limits>
+#include <optional>
 
 #include <GLES2/gl2.h>
 #include <SDL_video.h>
@@ -33,6 +36,31 @@ void PointAttributesAt(size_t firstVertex) {
   point(GlProgram::kPosition, 3, GL_FLOAT, offsetof(PackedVertex, position));
   point(GlProgram::kUv, 2, GL_FLOAT, offsetof(PackedVertex, uv));
   point(GlProgram::kColor, 4, GL_UNSIGNED_BYTE, offsetof(PackedVertex, color));
+}
+
+// How far one pixel's step, across or up, moves in u and in v, the least and the most over a
+// batch's triangles.
+UvSteps UvStepsOf(const DrawList& list, const DrawList::Batch& batch) {
+  const Vec2 pixelsPerClip = Vec2(list.ScreenSize()) * 0.5f;
+  const auto corner = [&](uint32_t i) -> const PackedVertex& {
+    return list.Vertices()[batch.firstVertex + list.Indices()[batch.firstIndex + i]];
+  };
+  UvSteps steps{Vec2(std::numeric_limits<float>::max()), Vec2(0)};
+  for (uint32_t i = 0; i + 2 < batch.indexCount; i += 3) {
+    const PackedVertex& a = corner(i);
+    const Vec2 e1 = (Vec2(corner(i + 1).position) - Vec2(a.position)) * pixelsPerClip;
+    const Vec2 e2 = (Vec2(corner(i + 2).position) - Vec2(a.position)) * pixelsPerClip;
+    const float area = e1.x * e2.y - e2.x * e1.y;
+    if (std::abs(area) < 1e-6f) continue;  // Covers no pixel.
+    const Vec2 f1 = corner(i + 1).uv - a.uv;
+    const Vec2 f2 = corner(i + 2).uv - a.uv;
+    const Vec2 perAcross = (f1 * e2.y - f2 * e1.y) / area;
+    const Vec2 perUp = (f2 * e1.x - f1 * e2.x) / area;
+    const Vec2 step = glm::max(glm::abs(perAcross), glm::abs(perUp));
+    steps.least = glm::min(steps.least, step);
+    steps.most = glm::max(steps.most, step);
+  }
+  return steps;
 }
 
 void SetClip(const std::optional<Rect>& clip) {
@@ -90,16 +118,16 @@ class GlPainter::Device {
     Upload(GL_ELEMENT_ARRAY_BUFFER, list.Indices());
 
     m_maskedView.reset();
-    for (const DrawList::Batch& batch : list.Batches()) Draw(batch);
+    for (const DrawList::Batch& batch : list.Batches()) Draw(list, batch);
     for (const Texture* texture : list.Warmed()) m_textures.Warm(*texture);
     m_textures.EndFrame();
   }
 
  private:
-  void Draw(const DrawList::Batch& batch) {
+  void Draw(const DrawList& list, const DrawList::Batch& batch) {
     SetDepth(batch.state);
     SetClip(batch.state.clip);
-    SetShading(batch.state);
+    SetShading(list, batch);
     PointAttributesAt(batch.firstVertex);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_SHORT,
                    reinterpret_cast<void*>(batch.firstIndex * sizeof(uint16_t)));
@@ -116,10 +144,16 @@ class GlPainter::Device {
     SetWritesColor(!isMask);
   }
 
-  void SetShading(const DrawList::State& state) {
+  void SetShading(const DrawList& list, const DrawList::Batch& batch) {
+    const DrawList::State& state = batch.state;
     const GlProgram& program = m_programs[state.texture != nullptr][state.stencil.has_value()];
     program.Use();
-    if (state.texture) m_textures.Bind(*state.texture, GlProgram::kPictureUnit);
+    if (state.texture) {
+      // A texture has one filter for both units, so with a stencil the driver chooses.
+      const std::optional<UvSteps> steps =
+          state.stencil ? std::nullopt : std::optional(UvStepsOf(list, batch));
+      m_textures.Bind(*state.texture, GlProgram::kPictureUnit, steps);
+    }
     if (state.stencil) {
       m_textures.Bind(*state.stencil->texture, GlProgram::kStencilUnit);
       program.SetStencil(*state.stencil);

@@ -1,10 +1,12 @@
 #include "host/desktop/gl_textures.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <limits>
 
 #include <GLES2/gl2.h>
 #include <GLES2/gl2ext.h>
+#include <GLES3/gl3.h>
 #include <SDL_video.h>
 
 #include "engine/io/data_error.h"
@@ -49,6 +51,16 @@ void MakeRoomForLevelOfBound(int level, const Bitmap& bitmap) {
                format, GL_UNSIGNED_BYTE, nullptr);
 }
 
+// Where a texture can start from its second level.
+bool IsOpenGlEs3() {
+  static const bool isEs3 = [] {
+    const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+    int major = 0;
+    return version && std::sscanf(version, "OpenGL ES %d", &major) == 1 && major >= 3;
+  }();
+  return isEs3;
+}
+
 }  // namespace
 
 GlTextures::Copy::Copy(const Texture& texture) : source(&texture) {
@@ -72,20 +84,46 @@ GlTextures::Copy* GlTextures::Find(const Texture& texture) {
 
 // A software driver takes longer to make the halved copy than to take it, and the first time far
 // longer: the texture's own is sent when it has one.
-GlTextures::Upload GlTextures::BeginUploadToBound(const Texture& texture, size_t& bytes) {
+GlTextures::Upload GlTextures::BeginUploadToBound(const Texture& texture, Copy& copy) {
   const bool halves = texture.IsOftenShrunk() && CanAddHalvedCopy();
   Upload upload;
   upload.whole = texture.Pixels();
   if (halves) {
     upload.halved = texture.HalvedPixels();
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL_APPLE, 1);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
   }
   MakeRoomForLevelOfBound(0, *upload.whole);
   if (upload.halved) MakeRoomForLevelOfBound(1, *upload.halved);
   upload.makesHalved = halves && !upload.halved;
-  bytes = BytesOf(*upload.whole, halves);
+  copy.bytes = BytesOf(*upload.whole, halves);
+  copy.size = upload.whole->size;
+  copy.hasHalved = halves;
+  SampleLevelsOfBound(copy, Levels::Either);
   return upload;
+}
+
+// With the driver's bias a pixel samples the halved copy from two texels a step on. Short of that,
+// or beyond it, with room for the driver's estimate, a pixel surely samples one copy alone.
+GlTextures::Levels GlTextures::LevelsFor(const Copy& copy, std::optional<UvSteps> steps) {
+  constexpr float kSurelyWhole = 1.8f;
+  constexpr float kSurelyHalved = 2.2f;
+  if (!steps) return Levels::Either;
+  const Vec2 most = steps->most * Vec2(copy.size);
+  if (glm::dot(most, most) < kSurelyWhole * kSurelyWhole) return Levels::Whole;
+  const Vec2 least = steps->least * Vec2(copy.size);
+  const bool canSampleHalvedAlone = IsOpenGlEs3();
+  if (canSampleHalvedAlone && std::max(least.x, least.y) > kSurelyHalved) return Levels::Halved;
+  return Levels::Either;
+}
+
+void GlTextures::SampleLevelsOfBound(Copy& copy, Levels levels) {
+  if (!copy.hasHalved || levels == copy.levels) return;
+  if (levels == Levels::Halved || copy.levels == Levels::Halved) {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, levels == Levels::Halved);
+  }
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                  levels == Levels::Either ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+  copy.levels = levels;
 }
 
 bool GlTextures::UploadBandToBound(Upload& upload, int rows) {
@@ -114,7 +152,7 @@ void GlTextures::Warm(const Texture& texture) {
     if (!texture.IsPrepared()) return;
     copy = &m_copies.emplace_back(texture);
     try {
-      copy->upload = BeginUploadToBound(texture, copy->bytes);
+      copy->upload = BeginUploadToBound(texture, *copy);
     } catch (const DataError&) {
       // Left for its first draw to tell.
     }
@@ -125,12 +163,17 @@ void GlTextures::Warm(const Texture& texture) {
   WarmBandOfBound(texture, *copy, kWarmRowsPerFrame);
 }
 
-void GlTextures::Bind(const Texture& texture, int unit) {
+void GlTextures::Bind(const Texture& texture, int unit, std::optional<UvSteps> steps) {
   glActiveTexture(GL_TEXTURE0 + unit);
   Copy* known = Find(texture);
   Copy& copy = known ? *known : m_copies.emplace_back(texture);
   copy.lastUsedFrame = m_frame;
   glBindTexture(GL_TEXTURE_2D, copy.name);
+  SendChangesToBound(texture, copy);
+  SampleLevelsOfBound(copy, LevelsFor(copy, steps));
+}
+
+void GlTextures::SendChangesToBound(const Texture& texture, Copy& copy) {
   if (copy.upload) WarmBandOfBound(texture, copy, std::numeric_limits<int>::max());
   if (copy.revision == texture.Revision()) return;
 
@@ -139,7 +182,7 @@ void GlTextures::Bind(const Texture& texture, int unit) {
     UploadToBound(*texture.Pixels(), *rows);
     copy.revision = texture.Revision();
   } else {
-    copy.upload = BeginUploadToBound(texture, copy.bytes);
+    copy.upload = BeginUploadToBound(texture, copy);
     WarmBandOfBound(texture, copy, std::numeric_limits<int>::max());
   }
 }

@@ -12,13 +12,25 @@
 
 #include "engine/render/texture.h"
 
+// How far one pixel's step moves in a texture's u and v, the least and the most over some triangles.
+struct UvSteps {
+  Vec2 least;
+  Vec2 most;
+};
+
 class GlTextures {
  public:
-  void Bind(const Texture& texture, int unit);
+  // `steps`, how far a pixel's step moves in the texture where it is drawn, lets a texture with a
+  // halved copy sample one copy alone where it surely would anyway, which looks the same for less
+  // work. Without them the driver chooses at every pixel.
+  void Bind(const Texture& texture, int unit, std::optional<UvSteps> steps = std::nullopt);
   void Warm(const Texture& texture);
   void EndFrame();
 
  private:
+  // Which copies a texture with a halved copy samples.
+  enum class Levels { Either, Whole, Halved };
+
   // Pixels on their way to the card, a band at a time.
   struct Upload {
     std::shared_ptr<const Bitmap> whole;
@@ -41,10 +53,17 @@ class GlTextures {
     size_t bytes = 0;
     int64_t lastUsedFrame = 0;
     std::optional<Upload> upload;  // While it is being warmed.
+    Vec2i size;
+    bool hasHalved = false;
+    Levels levels = Levels::Whole;  // As the card starts a texture.
   };
 
+  static void SendChangesToBound(const Texture& texture, Copy& copy);
+  static void SampleLevelsOfBound(Copy& copy, Levels levels);
+  static Levels LevelsFor(const Copy& copy, std::optional<UvSteps> steps);
+
   // Makes room for the whole copy, and gives its bytes. A picture that cannot be made throws.
-  static Upload BeginUploadToBound(const Texture& texture, size_t& bytes);
+  static Upload BeginUploadToBound(const Texture& texture, Copy& copy);
   // So many more rows; true once all are there.
   static bool UploadBandToBound(Upload& upload, int rows);
   // The copy is whole once the last band is there.
