@@ -63,6 +63,15 @@ UvSteps UvStepsOf(const DrawList& list, const DrawList::Batch& batch) {
   return steps;
 }
 
+bool HasOpaqueCorners(const DrawList& list, const DrawList::Batch& batch) {
+  constexpr int kAlpha = 3;
+  for (uint32_t i = 0; i < batch.indexCount; ++i) {
+    const uint16_t index = list.Indices()[batch.firstIndex + i];
+    if (list.Vertices()[batch.firstVertex + index].color[kAlpha] != 255) return false;
+  }
+  return true;
+}
+
 void SetClip(const std::optional<Rect>& clip) {
   SetCapability(GL_SCISSOR_TEST, clip.has_value());
   if (!clip) return;
@@ -99,7 +108,6 @@ class GlPainter::Device {
     glBindBuffer(GL_ARRAY_BUFFER, m_vertexBuffer);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_indexBuffer);
     glDisable(GL_DITHER);
-    glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthFunc(GL_LEQUAL);
     // Rows of two bytes a pixel need not fill whole words.
@@ -158,6 +166,10 @@ class GlPainter::Device {
       m_textures.Bind(*state.stencil->texture, GlProgram::kStencilUnit);
       program.SetStencil(*state.stencil);
     }
+    // Blending an opaque picture over the frame gives the picture itself, at a cost.
+    const bool isOpaque = state.texture && !state.stencil && m_textures.IsOpaque(*state.texture) &&
+                          HasOpaqueCorners(list, batch);
+    SetCapability(GL_BLEND, !isOpaque);
   }
 
   // By whether there is a texture, then by whether there is a stencil.

@@ -45,6 +45,16 @@ void UploadToBound(const Bitmap& bitmap, Texture::Rows rows, int level = 0) {
                   FormatOf(bitmap), GL_UNSIGNED_BYTE, &bitmap.pixels[rows.first * rowBytes]);
 }
 
+bool AreOpaque(const Bitmap& bitmap, Texture::Rows rows) {
+  if (bitmap.channels != Bitmap::kChannels) return false;
+  const size_t rowBytes = bitmap.pixels.size() / bitmap.size.y;
+  constexpr size_t kAlpha = 3;
+  for (size_t i = rows.first * rowBytes + kAlpha; i < rows.end * rowBytes; i += Bitmap::kChannels) {
+    if (bitmap.pixels[i] != 255) return false;
+  }
+  return true;
+}
+
 void MakeRoomForLevelOfBound(int level, const Bitmap& bitmap) {
   const GLenum format = FormatOf(bitmap);
   glTexImage2D(GL_TEXTURE_2D, level, static_cast<GLint>(format), bitmap.size.x, bitmap.size.y, 0,
@@ -130,6 +140,7 @@ bool GlTextures::UploadBandToBound(Upload& upload, int rows) {
   const int height = upload.whole->size.y;
   const int end = rows >= height - upload.rows ? height : upload.rows + rows;
   UploadToBound(*upload.whole, {upload.rows, end});
+  upload.isOpaque = upload.isOpaque && AreOpaque(*upload.whole, {upload.rows, end});
   if (upload.halved) UploadToBound(*upload.halved, {upload.rows / 2, end / 2}, 1);
   upload.rows = end;
   if (end < height) return false;
@@ -139,6 +150,7 @@ bool GlTextures::UploadBandToBound(Upload& upload, int rows) {
 
 void GlTextures::WarmBandOfBound(const Texture& texture, Copy& copy, int rows) {
   if (!UploadBandToBound(*copy.upload, rows)) return;
+  copy.isOpaque = copy.upload->isOpaque;
   copy.upload.reset();
   copy.revision = texture.Revision();
 }
@@ -181,10 +193,16 @@ void GlTextures::SendChangesToBound(const Texture& texture, Copy& copy) {
   if (const auto rows = canPatch ? texture.RowsChangedSince(*copy.revision) : std::nullopt) {
     UploadToBound(*texture.Pixels(), *rows);
     copy.revision = texture.Revision();
+    copy.isOpaque = false;  // Not worth finding out.
   } else {
     copy.upload = BeginUploadToBound(texture, copy);
     WarmBandOfBound(texture, copy, std::numeric_limits<int>::max());
   }
+}
+
+bool GlTextures::IsOpaque(const Texture& texture) {
+  const Copy* copy = Find(texture);
+  return copy && copy->isOpaque;
 }
 
 void GlTextures::EndFrame() {

@@ -25,6 +25,8 @@ class GlTextures {
   // work. Without them the driver chooses at every pixel.
   void Bind(const Texture& texture, int unit, std::optional<UvSteps> steps = std::nullopt);
   void Warm(const Texture& texture);
+  // Every pixel of the card's whole copy is opaque, as far as it knows.
+  bool IsOpaque(const Texture& texture);
   void EndFrame();
 
  private:
@@ -38,6 +40,7 @@ class GlTextures {
     std::shared_ptr<const Bitmap> halved;
     bool makesHalved = false;
     int rows = 0;  // Of the whole that are there; half as many of the halved.
+    bool isOpaque = true;  // So far.
   };
 
   struct Copy {
@@ -56,6 +59,7 @@ class GlTextures {
     Vec2i size;
     bool hasHalved = false;
     Levels levels = Levels::Whole;  // As the card starts a texture.
+    bool isOpaque = false;
   };
 
   static void SendChangesToBound(const Texture& texture, Copy& copy);
