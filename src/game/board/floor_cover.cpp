@@ -7,6 +7,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scene_object.h"
 #include "game/board/board.h"
+#include "game/board/ui_mask.h"
 #include "game/core/match_define.h"
 #include "game/panels/panel.h"
 
@@ -23,12 +24,6 @@ bool IsSquareToAxes(const Affine& map) {
 bool Covers(const Rect& outer, const Rect& inner) {
   return outer.min.x <= inner.min.x + kTolerance && outer.min.y <= inner.min.y + kTolerance &&
          outer.max.x >= inner.max.x - kTolerance && outer.max.y >= inner.max.y - kTolerance;
-}
-
-// Whether they share more than an edge.
-bool Overlap(const Rect& a, const Rect& b) {
-  const Vec2 common = a.Intersection(b).Size();
-  return common.x > kTolerance && common.y > kTolerance;
 }
 
 Rect SquareOf(const Board& cell) {
@@ -54,23 +49,45 @@ Rect BoundsOf(const Mesh& mesh) {
   return bounds;
 }
 
-// Around each live depth mask in the field, which hides a floor tile behind it.
-std::vector<Rect> MaskBounds(const SceneObject& field) {
-  std::vector<Rect> bounds;
-  for (const MeshRenderer* mask : field.GetComponentsInChildren<MeshRenderer>()) {
-    if (!mask->IsDepthMask() || !mask->IsLive()) continue;
-    const Rect local = BoundsOf(mask->GetMesh());
-    if (!local.IsEmpty()) bounds.push_back(mask->Object().LocalToWorld().MapBounds(local));
+bool IsWithin(const SceneObject& object, const SceneObject& ancestor) {
+  for (const SceneObject* at = &object; at; at = at->Parent()) {
+    if (at == &ancestor) return true;
   }
-  return bounds;
+  return false;
 }
 
-bool IsSureFloor(const Board& cell, const std::vector<Rect>& masks) {
+// Marks the cells of the grid that the rectangle, in the field's space, overlaps by more than an
+// edge. Cell (x, y) has its centre at (x, -y) cells from the field's origin.
+void MarkCellsUnder(const Rect& local, std::vector<bool>& marks) {
+  const Vec2 pitch(MatchDefine::BoardWidth, MatchDefine::BoardHeight);
+  const Vec2 low = Vec2(local.min.x, -local.max.y) + kTolerance;
+  const Vec2 high = Vec2(local.max.x, -local.min.y) - kTolerance;
+  const Vec2i first = glm::max(Vec2i(glm::floor(low / pitch + 0.5f)), Vec2i(0));
+  const Vec2i last = glm::min(Vec2i(glm::ceil(high / pitch + 0.5f)) - 1,
+                              Vec2i(MatchDefine::MaxX - 1, MatchDefine::MaxY - 1));
+  for (int y = first.y; y <= last.y; ++y) {
+    for (int x = first.x; x <= last.x; ++x) marks[x + MatchDefine::MaxX * y] = true;
+  }
+}
+
+// The cells over which a live depth mask of the field lies, keeping their floor from being drawn.
+std::vector<bool> MaskedCells(const SceneObject& field) {
+  std::vector<bool> isMasked(MatchDefine::CellCount, false);
+  const Affine& fieldToWorld = field.LocalToWorld();
+  for (const UIMask* mask : UIMask::Live()) {
+    const auto* renderer = mask ? mask->Object().GetComponent<MeshRenderer>() : nullptr;
+    if (!renderer || !renderer->IsLive() || !IsWithin(mask->Object(), field)) continue;
+    const Rect world = renderer->Object().LocalToWorld().MapBounds(BoundsOf(renderer->GetMesh()));
+    const Vec3 low = fieldToWorld.Unmap(Vec3(world.min, 0));
+    const Vec3 high = fieldToWorld.Unmap(Vec3(world.max, 0));
+    MarkCellsUnder({glm::min(Vec2(low), Vec2(high)), glm::max(Vec2(low), Vec2(high))}, isMasked);
+  }
+  return isMasked;
+}
+
+bool IsSureFloor(const Board& cell) {
   const Panel* floor = cell.m_defaultPanel;
-  if (!floor || !floor->m_SpriteRender) return false;
-  const Rect square = SquareOf(cell);
-  const auto hides = [&](const Rect& mask) { return Overlap(mask, square); };
-  return IsOpaqueOver(*floor->m_SpriteRender, square) && std::ranges::none_of(masks, hides);
+  return floor && floor->m_SpriteRender && IsOpaqueOver(*floor->m_SpriteRender, SquareOf(cell));
 }
 
 }  // namespace
@@ -96,11 +113,9 @@ std::optional<CellBlock> LargestBlock(const std::vector<bool>& cells, int width)
 }
 
 std::optional<Rect> SureFloor(std::span<Board* const> cells, const SceneObject& field) {
-  if (!field.IsActive()) return std::nullopt;
-  const std::vector<Rect> masks = MaskBounds(field);
-  std::vector<bool> isSure;
-  isSure.reserve(cells.size());
-  for (const Board* cell : cells) isSure.push_back(IsSureFloor(*cell, masks));
+  if (!field.IsActive() || !IsSquareToAxes(field.LocalToWorld())) return std::nullopt;
+  std::vector<bool> isSure = MaskedCells(field);
+  for (size_t i = 0; i < cells.size(); ++i) isSure[i] = !isSure[i] && IsSureFloor(*cells[i]);
 
   const std::optional<CellBlock> block = LargestBlock(isSure, MatchDefine::MaxX);
   if (!block) return std::nullopt;

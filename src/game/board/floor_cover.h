@@ -19,8 +19,8 @@ struct CellBlock {
   bool operator==(const CellBlock&) const = default;
 };
 
-// The block of most cells that are all true in a grid of `width` columns, row after row from the
-// top; the first such block found from the top left on a tie.
+// A block of the most cells that are all true, in a grid of `width` columns given row after row
+// from the top.
 std::optional<CellBlock> LargestBlock(const std::vector<bool>& cells, int width);
 
 // In the world, the largest block of cells whose floor tile is drawn opaque over the whole cell,
