@@ -37,6 +37,7 @@
 #include "game/items/time_bomb_item.h"
 #include "game/match/match_manager.h"
 #include "game/match/mission_manager.h"
+#include "game/match/stage_background.h"
 #include "game/panels/bottle_cage_panel.h"
 #include "game/panels/bread_panel.h"
 #include "game/panels/cage_panels.h"
@@ -121,7 +122,7 @@ void AddGameComponents(ComponentTypes& types) {
   types.Add<AnimatorRestore, BaseRestore, EffectRestore, ObjectPool, TimeManager>();
   types.Add<PlayEffectSound, SoundManager, TableDataManager>();
   types.Add<Follow, GameManager, Splash>();
-  types.Add<MatchManager, MissionManager>();
+  types.Add<MatchManager, MissionManager, StageBackground>();
   types.Add<EditorButton, EditorManager>();
   types.Add<Board, Border, GravityDisplayer, UIMask>();
   types.Add<ItemManager, NormalItem, JellyBearItem, JellyMon, TimeBombItem>();

@@ -32,6 +32,14 @@ void UIMask::ReshapeBounds(Vec2 dMin, Vec2 dMax) {
   Build();
 }
 
+void UIMask::OnEnable() {
+  s_live.emplace_back(this);
+}
+
+void UIMask::OnDisable() {
+  std::erase_if(s_live, [this](const Handle<UIMask>& mask) { return !mask || mask.Get() == this; });
+}
+
 void UIMask::Describe(Fields& field) {
   field("size", size);
   field("depth", depth);

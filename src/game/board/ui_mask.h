@@ -3,6 +3,8 @@
 // origin.
 #pragma once
 
+#include <vector>
+
 #include "engine/base/math.h"
 #include "engine/scene/component.h"
 
@@ -18,6 +20,9 @@ class UIMask : public Component {
 
   void Describe(Fields& field) override;
 
+  // Every mask that is live now, in the world or on a canvas.
+  static const std::vector<Handle<UIMask>>& Live() { return s_live; }
+
   Vec2 size{1};
   // How far in front of its object the rectangle lies.
   float depth = 1;
@@ -26,5 +31,9 @@ class UIMask : public Component {
 
  private:
   void OnCreate() override { Build(); }
+  void OnEnable() override;
+  void OnDisable() override;
   void BuildCollider(const Rect& rect);
+
+  static inline std::vector<Handle<UIMask>> s_live;
 };
