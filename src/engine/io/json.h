@@ -113,7 +113,11 @@ class JsonDocument {
   JsonValue Root(const JsonContext& context) const { return {*m_root, *this, context}; }
   JsonValue Root(const JsonContext&&) const = delete;
 
-  JsonOutput Output() { return JsonOutput(*m_root); }
+  // Forgets what readers kept of the document, which writing may change.
+  JsonOutput Output() {
+    m_kept.clear();
+    return JsonOutput(*m_root);
+  }
   std::string ToText() const;
 
  private:
@@ -123,7 +127,7 @@ class JsonDocument {
 
   std::unique_ptr<nlohmann::ordered_json> m_root;
   std::string m_name;
-  // By the value that it was made from. The document does not change, so it stays true.
+  // By the value that it was made from.
   mutable std::map<KeptKey, std::shared_ptr<const void>> m_kept;
 };
 

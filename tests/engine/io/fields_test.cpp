@@ -110,6 +110,16 @@ TEST(Fields, APartIsReadOnceForEachTextAndCopiedAfter) {
   EXPECT_EQ(Icing::readings, 2);
 }
 
+TEST(Fields, APartIsReadAgainOnceItsDocumentIsWritten) {
+  JsonDocument document;
+  for (const char* color : {"pink", "blue"}) {
+    IcedCake cake;
+    cake.icing.color = color;
+    WriteJson(document.Output(), cake);
+    EXPECT_EQ(ReadIcedCake(document).icing.color, color);
+  }
+}
+
 TEST(Fields, APartReadOnceIsRefusedAtEveryReading) {
   const std::pair<const char*, const char*> cases[] = {
       {R"({"thickness": 0})", "cake: icing must be thicker than nothing"},
