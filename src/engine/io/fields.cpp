@@ -19,6 +19,10 @@ std::optional<JsonValue> Fields::Take(std::string_view name) {
   return std::nullopt;
 }
 
+void Fields::MarkKnown(const std::vector<bool>& known) {
+  for (size_t i = 0; i < m_known.size(); ++i) m_known[i] = m_known[i] || known[i];
+}
+
 void Fields::Require(bool condition, std::string_view problem) const {
   if (m_source && !condition) m_source->Fail(problem);
 }

@@ -22,6 +22,7 @@
 
 class Curve;
 class Fields;
+class Resources;
 
 template <class T>
 concept Record = requires(T& record, Fields& field) {
@@ -42,6 +43,12 @@ class Fields {
     }
   }
 
+  // Describes a part of the record that still holds its defaults, such as a component's settings.
+  // The first reading of a text keeps the part with the document, and later readings of the same
+  // text copy it. So the part refers to no object, only to assets.
+  template <Record T>
+  void ReadOnce(T& part);
+
   // Refuses the record being read unless the condition holds. Call it after the fields it tests.
   void Require(bool condition, std::string_view problem) const;
 
@@ -49,7 +56,15 @@ class Fields {
   void CheckForUnknown() const;
 
  private:
+  template <class T>
+  struct KeptPart {
+    T part;
+    std::vector<bool> known;
+    const Resources* resources;
+  };
+
   std::optional<JsonValue> Take(std::string_view name);
+  void MarkKnown(const std::vector<bool>& known);
 
   std::optional<JsonValue> m_source;
   std::optional<JsonOutput> m_output;
@@ -57,6 +72,23 @@ class Fields {
   std::vector<std::string_view> m_names;
   std::vector<bool> m_known;
 };
+
+template <Record T>
+void Fields::ReadOnce(T& part) {
+  if (!m_source) {
+    part.Describe(*this);
+    return;
+  }
+  const Resources* resources = m_source->Context().resources;
+  const auto* kept = m_source->Kept<KeptPart<T>>();
+  if (kept && kept->resources == resources) {
+    part = kept->part;
+    MarkKnown(kept->known);
+    return;
+  }
+  part.Describe(*this);
+  m_source->Keep(KeptPart<T>{part, m_known, resources});
+}
 
 // Reading.
 

@@ -4,10 +4,13 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <typeindex>
+#include <utility>
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -54,6 +57,13 @@ class JsonValue {
 
   const std::string& DocumentName() const;
   [[noreturn]] void Fail(std::string_view problem) const;
+
+  // What a reader made of this value, kept with the document so that a later reading of the same
+  // text can copy it rather than read it again. Null until one of type T is kept.
+  template <class T>
+  const T* Kept() const;
+  template <class T>
+  void Keep(T made) const;
 
  private:
   friend class JsonDocument;
@@ -103,12 +113,31 @@ class JsonDocument {
   JsonValue Root(const JsonContext& context) const { return {*m_root, *this, context}; }
   JsonValue Root(const JsonContext&&) const = delete;
 
-  JsonOutput Output() { return JsonOutput(*m_root); }
+  // Forgets what readers kept of the document, which writing may change.
+  JsonOutput Output() {
+    m_kept.clear();
+    return JsonOutput(*m_root);
+  }
   std::string ToText() const;
 
  private:
   friend class JsonValue;
 
+  using KeptKey = std::pair<const void*, std::type_index>;
+
   std::unique_ptr<nlohmann::ordered_json> m_root;
   std::string m_name;
+  // By the value that it was made from.
+  mutable std::map<KeptKey, std::shared_ptr<const void>> m_kept;
 };
+
+template <class T>
+const T* JsonValue::Kept() const {
+  const auto kept = m_document->m_kept.find({m_node, typeid(T)});
+  return kept == m_document->m_kept.end() ? nullptr : static_cast<const T*>(kept->second.get());
+}
+
+template <class T>
+void JsonValue::Keep(T made) const {
+  m_document->m_kept[{m_node, typeid(T)}] = std::make_shared<const T>(std::move(made));
+}

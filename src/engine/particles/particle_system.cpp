@@ -53,7 +53,13 @@ void ParticleSystem::SetTrailColor(Color trailColor) {
 
 void ParticleSystem::Describe(Fields& field) {
   Renderer::Describe(field);
-  m_settings.Describe(field);
+  // The instances of one effect read the same text: all but the first copy what it made.
+  if (m_hasSettings) {
+    m_settings.Describe(field);
+  } else {
+    field.ReadOnce(m_settings);
+  }
+  m_hasSettings = true;
   ForgetLives();
 }
 

@@ -76,6 +76,7 @@ class ParticleSystem : public Renderer {
   void DrawTrail(DrawList& list, const ParticleLife& life, float age) const;
 
   ParticleSettings m_settings;
+  bool m_hasSettings = false;  // Read from a text, which may have changed them from the defaults.
   Vec2 m_shapeScale{1};
   RoutineHandle m_emission;
   Vec3 m_previousPosition;

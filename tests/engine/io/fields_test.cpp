@@ -36,6 +36,37 @@ struct Cake {
   }
 };
 
+// A part that shares its record's members, as a component's settings do.
+struct Icing {
+  static inline int readings = 0;
+  std::string color = "white";
+  float thickness = 1;
+
+  void Describe(Fields& field) {
+    ++readings;
+    field("color", color);
+    field("thickness", thickness);
+    field.Require(thickness > 0, "icing must be thicker than nothing");
+  }
+};
+
+struct IcedCake {
+  int slices = 8;
+  Icing icing;
+
+  void Describe(Fields& field) {
+    field("slices", slices);
+    field.ReadOnce(icing);
+  }
+};
+
+IcedCake ReadIcedCake(const JsonDocument& document) {
+  const JsonContext strict{UnknownFields::Refuse};
+  IcedCake cake;
+  ReadJson(document.Root(strict), cake);
+  return cake;
+}
+
 TEST(Fields, WritesInOrderOfDeclarationAndReadsItBack) {
   const std::string text =
       R"({"layers":[{"filling":"Cream","height":0.3},{"filling":"Jam","height":2}],)"
@@ -62,6 +93,43 @@ TEST(Fields, ABadValueIsRefusedWithItsPlace) {
       {std::string(100000, '['), "cake: nested too deeply"}};
   for (const auto& [text, error] : cases) {
     EXPECT_THAT(DataErrorOf([&] { FromJson<Cake>(text, "cake"); }), HasSubstr(error));
+  }
+}
+
+TEST(Fields, APartIsReadOnceForEachTextAndCopiedAfter) {
+  const JsonDocument pink(R"({"slices": 6, "color": "pink", "thickness": 2})", "pink");
+  const JsonDocument plain(R"({"slices": 4})", "plain");
+  Icing::readings = 0;
+  for (int i = 0; i < 3; ++i) {
+    const IcedCake cake = ReadIcedCake(pink);
+    EXPECT_EQ(cake.slices, 6);
+    EXPECT_EQ(cake.icing.color, "pink");
+    EXPECT_EQ(cake.icing.thickness, 2);
+    EXPECT_EQ(ReadIcedCake(plain).icing.color, "white");
+  }
+  EXPECT_EQ(Icing::readings, 2);
+}
+
+TEST(Fields, APartIsReadAgainOnceItsDocumentIsWritten) {
+  JsonDocument document;
+  for (const char* color : {"pink", "blue"}) {
+    IcedCake cake;
+    cake.icing.color = color;
+    WriteJson(document.Output(), cake);
+    EXPECT_EQ(ReadIcedCake(document).icing.color, color);
+  }
+}
+
+TEST(Fields, APartReadOnceIsRefusedAtEveryReading) {
+  const std::pair<const char*, const char*> cases[] = {
+      {R"({"thickness": 0})", "cake: icing must be thicker than nothing"},
+      {R"({"color": "red", "sprinkles": true})", "cake: sprinkles: unknown field"},
+  };
+  for (const auto& [text, error] : cases) {
+    const JsonDocument document(text, "cake");
+    for (int i = 0; i < 2; ++i) {
+      EXPECT_EQ(DataErrorOf([&] { ReadIcedCake(document); }), error) << text;
+    }
   }
 }
 

@@ -214,6 +214,22 @@ TEST_F(ParticleSystemTest, EachPictureShowsTheParticlesOfItsOwnMoment) {
   EXPECT_EQ(positions(system.Particles(first)), positions(system.Particles()));
 }
 
+TEST_F(ParticleSystemTest, EveryInstanceOfATemplateHasItsSettingsAndItsOverrides) {
+  AddTemplate("Sparks", R"({"ParticleSystem": {"burst": 3, "lifetime": 0.5, "speed": 2}})");
+  const Template& bigSparks = AddTemplate(
+      "BigSparks", R"({"extends": "Sparks", "ParticleSystem": {"burst": 5, "speed": 4}})");
+  for (int i = 0; i < 3; ++i) {
+    const SceneObject& instance = bigSparks.Instantiate(Root());
+    Step(1 + Clock::TicksFor(0.25f));
+    const auto& system = *instance.GetComponent<ParticleSystem>();
+    EXPECT_EQ(system.PlayTime(), 1.5f);
+    EXPECT_EQ(system.Particles().size(), 5u);
+    for (const Particle& particle : system.Particles()) {
+      EXPECT_NEAR(glm::length(particle.position), 1, 1e-3f);
+    }
+  }
+}
+
 TEST_F(ParticleSystemTest, RefusesSettingsThatCouldHangOrMislead) {
   const std::pair<const char*, const char*> cases[] = {
       {R"("loop": true, "burst": 1, "duration": 0)", "duration must be"},
