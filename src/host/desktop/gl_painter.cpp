@@ -38,27 +38,28 @@ void PointAttributesAt(size_t firstVertex) {
   point(GlProgram::kColor, 4, GL_UNSIGNED_BYTE, offsetof(PackedVertex, color));
 }
 
-// How far one pixel's step, across or up, moves in u and in v, the least and the most over a
-// batch's triangles.
-UvSteps UvStepsOf(const DrawList& list, const DrawList::Batch& batch) {
+// The driver reckons a pixel's step in a texture as the longer of the steps across and up, or as
+// little as their largest part in u or v. A triangle all of one colour of the texture is left out:
+// each copy has it.
+TexelSteps TexelStepsOf(const DrawList& list, const DrawList::Batch& batch, Vec2i textureSize) {
   const Vec2 pixelsPerClip = Vec2(list.ScreenSize()) * 0.5f;
   const auto corner = [&](uint32_t i) -> const PackedVertex& {
     return list.Vertices()[batch.firstVertex + list.Indices()[batch.firstIndex + i]];
   };
-  UvSteps steps{Vec2(std::numeric_limits<float>::max()), Vec2(0)};
+  TexelSteps steps{std::numeric_limits<float>::max(), 0};
   for (uint32_t i = 0; i + 2 < batch.indexCount; i += 3) {
     const PackedVertex& a = corner(i);
     const Vec2 e1 = (Vec2(corner(i + 1).position) - Vec2(a.position)) * pixelsPerClip;
     const Vec2 e2 = (Vec2(corner(i + 2).position) - Vec2(a.position)) * pixelsPerClip;
     const float area = e1.x * e2.y - e2.x * e1.y;
-    if (std::abs(area) < 1e-6f) continue;  // Covers no pixel.
-    const Vec2 f1 = corner(i + 1).uv - a.uv;
-    const Vec2 f2 = corner(i + 2).uv - a.uv;
-    const Vec2 perAcross = (f1 * e2.y - f2 * e1.y) / area;
-    const Vec2 perUp = (f2 * e1.x - f1 * e2.x) / area;
-    const Vec2 step = glm::max(glm::abs(perAcross), glm::abs(perUp));
-    steps.least = glm::min(steps.least, step);
-    steps.most = glm::max(steps.most, step);
+    const Vec2 f1 = (corner(i + 1).uv - a.uv) * Vec2(textureSize);
+    const Vec2 f2 = (corner(i + 2).uv - a.uv) * Vec2(textureSize);
+    if (std::abs(area) < 1e-6f || (f1 == Vec2(0) && f2 == Vec2(0))) continue;
+    const Vec2 across = (f1 * e2.y - f2 * e1.y) / area;
+    const Vec2 up = (f2 * e1.x - f1 * e2.x) / area;
+    const Vec2 largestPart = glm::max(glm::abs(across), glm::abs(up));
+    steps.least = std::min(steps.least, std::max(largestPart.x, largestPart.y));
+    steps.most = std::max(steps.most, std::max(glm::length(across), glm::length(up)));
   }
   return steps;
 }
@@ -157,13 +158,14 @@ class GlPainter::Device {
     const GlProgram& program = m_programs[state.texture != nullptr][state.stencil.has_value()];
     program.Use();
     if (state.texture) {
+      const Vec2i size = m_textures.Bind(*state.texture, GlProgram::kPictureUnit);
       // A texture has one filter for both units, so with a stencil the driver chooses.
-      const std::optional<UvSteps> steps =
-          state.stencil ? std::nullopt : std::optional(UvStepsOf(list, batch));
-      m_textures.Bind(*state.texture, GlProgram::kPictureUnit, steps);
+      m_textures.SampleLevelsOfLastBound(
+          state.stencil ? std::nullopt : std::optional(TexelStepsOf(list, batch, size)));
     }
     if (state.stencil) {
       m_textures.Bind(*state.stencil->texture, GlProgram::kStencilUnit);
+      m_textures.SampleLevelsOfLastBound(std::nullopt);
       program.SetStencil(*state.stencil);
     }
     // Blending an opaque picture over the frame gives the picture itself, at a cost.

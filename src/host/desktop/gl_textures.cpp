@@ -114,16 +114,16 @@ GlTextures::Upload GlTextures::BeginUploadToBound(const Texture& texture, Copy& 
 
 // With the driver's bias a pixel samples the halved copy from two texels a step on. Short of that,
 // or beyond it, with room for the driver's estimate, a pixel surely samples one copy alone.
-GlTextures::Levels GlTextures::LevelsFor(const Copy& copy, std::optional<UvSteps> steps) {
+void GlTextures::SampleLevelsOfLastBound(std::optional<TexelSteps> steps) {
   constexpr float kSurelyWhole = 1.8f;
   constexpr float kSurelyHalved = 2.2f;
-  if (!steps) return Levels::Either;
-  const Vec2 most = steps->most * Vec2(copy.size);
-  if (glm::dot(most, most) < kSurelyWhole * kSurelyWhole) return Levels::Whole;
-  const Vec2 least = steps->least * Vec2(copy.size);
-  const bool canSampleHalvedAlone = IsOpenGlEs3();
-  if (canSampleHalvedAlone && std::max(least.x, least.y) > kSurelyHalved) return Levels::Halved;
-  return Levels::Either;
+  Levels levels = Levels::Either;
+  if (steps && steps->most < kSurelyWhole) {
+    levels = Levels::Whole;
+  } else if (steps && steps->least > kSurelyHalved && IsOpenGlEs3()) {
+    levels = Levels::Halved;
+  }
+  SampleLevelsOfBound(*m_lastBound, levels);
 }
 
 void GlTextures::SampleLevelsOfBound(Copy& copy, Levels levels) {
@@ -175,14 +175,15 @@ void GlTextures::Warm(const Texture& texture) {
   WarmBandOfBound(texture, *copy, kWarmRowsPerFrame);
 }
 
-void GlTextures::Bind(const Texture& texture, int unit, std::optional<UvSteps> steps) {
+Vec2i GlTextures::Bind(const Texture& texture, int unit) {
   glActiveTexture(GL_TEXTURE0 + unit);
   Copy* known = Find(texture);
   Copy& copy = known ? *known : m_copies.emplace_back(texture);
   copy.lastUsedFrame = m_frame;
   glBindTexture(GL_TEXTURE_2D, copy.name);
   SendChangesToBound(texture, copy);
-  SampleLevelsOfBound(copy, LevelsFor(copy, steps));
+  m_lastBound = &copy;
+  return copy.size;
 }
 
 void GlTextures::SendChangesToBound(const Texture& texture, Copy& copy) {

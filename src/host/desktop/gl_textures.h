@@ -12,18 +12,21 @@
 
 #include "engine/render/texture.h"
 
-// How far one pixel's step moves in a texture's u and v, the least and the most over some triangles.
-struct UvSteps {
-  Vec2 least;
-  Vec2 most;
+// How far one pixel's step, across or up, moves in a texture, in texels, over some triangles: the
+// least that a driver could reckon for any of them, and the most.
+struct TexelSteps {
+  float least = 0;
+  float most = 0;
 };
 
 class GlTextures {
  public:
-  // `steps`, how far a pixel's step moves in the texture where it is drawn, lets a texture with a
-  // halved copy sample one copy alone where it surely would anyway, which looks the same for less
-  // work. Without them the driver chooses at every pixel.
-  void Bind(const Texture& texture, int unit, std::optional<UvSteps> steps = std::nullopt);
+  // Binds the card's copy, sent first if need be, and gives the picture's size in texels. The
+  // driver chooses between a texture's copies at every pixel...
+  Vec2i Bind(const Texture& texture, int unit);
+  // ...unless the steps of what is drawn next say that it would surely sample one copy alone, which
+  // looks the same for less work. For the texture bound last.
+  void SampleLevelsOfLastBound(std::optional<TexelSteps> steps);
   void Warm(const Texture& texture);
   // Every pixel of the card's whole copy is opaque, as far as it knows.
   bool IsOpaque(const Texture& texture);
@@ -64,7 +67,6 @@ class GlTextures {
 
   static void SendChangesToBound(const Texture& texture, Copy& copy);
   static void SampleLevelsOfBound(Copy& copy, Levels levels);
-  static Levels LevelsFor(const Copy& copy, std::optional<UvSteps> steps);
 
   // Makes room for the whole copy, and gives its bytes. A picture that cannot be made throws.
   static Upload BeginUploadToBound(const Texture& texture, Copy& copy);
@@ -77,5 +79,6 @@ class GlTextures {
   void DropCopiesOverLimit();
 
   std::list<Copy> m_copies;
+  Copy* m_lastBound = nullptr;
   int64_t m_frame = 0;
 };
