@@ -327,14 +327,13 @@ TEST_F(DrawingTest, ATextureThatChangesOrIsReplacedIsUploadedAgain) {
   EXPECT_THAT(At(0, 0), IsColor(kGreen));
 }
 
-// A unit is 20 pixels: a sprite of one unit shows 64 texels on 20 pixels, and one of six units on 120.
+// A unit is 20 pixels: a sprite of one unit shows 64 texels on 20 pixels, one of six on 120.
 TEST_F(DrawingTest, ASpriteDrawnBelowHalfItsSizeShowsTheHalvedCopyAloneOrBesideALargeOne) {
   const TwoCopiesTexture texture;
   resources.Add("two copies", SpriteOf(texture));
   SceneObject& large =
       Build(R"({"position": [-2, 0], "SpriteRenderer": {"sprite": "two copies", "size": 6}})");
-  SceneObject& small =
-      Build(R"({"position": [4, 4], "SpriteRenderer": {"sprite": "two copies"}})");
+  SceneObject& small = Build(R"({"position": [4, 4], "SpriteRenderer": {"sprite": "two copies"}})");
   const struct {
     bool showsLarge;
     bool showsSmall;

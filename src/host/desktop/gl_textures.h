@@ -42,7 +42,7 @@ class GlTextures {
     // Null when there is no halved copy, or when the driver makes it.
     std::shared_ptr<const Bitmap> halved;
     bool makesHalved = false;
-    int rows = 0;  // Of the whole that are there; half as many of the halved.
+    int rows = 0;          // Of the whole that are there; half as many of the halved.
     bool isOpaque = true;  // So far.
   };
 
