@@ -113,21 +113,32 @@ void DrawList::PopOpacity() {
 
 void DrawList::AddTriangles(const Brush& brush, const Affine& toWorld,
                             std::span<const Vertex> vertices, std::span<const uint16_t> indices) {
-  const Color tint = WithAlpha(brush.color, brush.color.a * m_opacities.back());
-  if (tint.a <= 0 || indices.empty() || (m_state.clip && m_state.clip->IsEmpty())) return;
+  const Color tint = TintOf(brush);
+  if (Hides(tint) || indices.empty()) return;
 
-  m_state.texture = brush.texture;
   const auto start = static_cast<uint32_t>(m_vertices.size());
   const Rect bounds = PackCorners(m_worldToClip * toWorld, vertices, tint, brush.blend);
-  OpenBatch& batch = BatchFor(bounds, vertices.size());
-  if (batch.state.texture != brush.texture) {
-    const Vec2 plainUv = *PlainUv(batch.state.texture);
-    for (size_t i = start; i < m_vertices.size(); ++i) m_vertices[i].uv = plainUv;
-  }
-  const uint32_t base = start - batch.firstVertex;
-  for (const uint16_t index : indices) batch.indices.push_back(static_cast<uint16_t>(base + index));
-  batch.bounds = Around(batch.bounds, bounds);
-  m_isClosed = false;
+  AddIndices(brush.texture, start, bounds, indices);
+}
+
+void DrawList::AddQuad(const Brush& brush, const Affine& toWorld, const Rect& rect,
+                       const Rect& uv) {
+  static constexpr uint16_t kIndices[] = {0, 1, 2, 2, 1, 3};
+  if (toWorld.MapBounds(rect).Intersection(m_view).IsEmpty()) return;
+  const Color tint = TintOf(brush);
+  if (Hides(tint)) return;
+
+  const auto start = static_cast<uint32_t>(m_vertices.size());
+  const Rect bounds = PackQuad(m_worldToClip * toWorld, rect, uv, tint, brush.blend);
+  AddIndices(brush.texture, start, bounds, kIndices);
+}
+
+Color DrawList::TintOf(const Brush& brush) const {
+  return WithAlpha(brush.color, brush.color.a * m_opacities.back());
+}
+
+bool DrawList::Hides(Color tint) const {
+  return tint.a <= 0 || (m_state.clip && m_state.clip->IsEmpty());
 }
 
 // Appends the corners in clip space, and gives the rectangle around them.
@@ -150,16 +161,46 @@ Rect DrawList::PackCorners(const Affine& toClip, std::span<const Vertex> vertice
   return {low, high};
 }
 
-void DrawList::AddQuad(const Brush& brush, const Affine& toWorld, const Rect& rect,
-                       const Rect& uv) {
-  static constexpr uint16_t kIndices[] = {0, 1, 2, 2, 1, 3};
-  if (toWorld.MapBounds(rect).Intersection(m_view).IsEmpty()) return;
+// As PackCorners for the four white corners of a flat rectangle, in the order lower left, lower
+// right, upper left, upper right. Each corner is mapped by the same sums as Affine::Map, but the
+// products that corners share are made once.
+Rect DrawList::PackQuad(const Affine& toClip, const Rect& rect, const Rect& uv, Color tint,
+                        Blend blend) {
+  PackedVertex corner{};
+  PackColor(tint, blend, corner.color);
+  corner.position.z = glm::clamp(toClip.origin.z + toClip.zScale * 0.f, -1.f, 1.f);
+  const Vec2 origin(toClip.origin);
+  const std::array<Vec2, 2> across{toClip.xAxis * rect.min.x, toClip.xAxis * rect.max.x};
+  const std::array<Vec2, 2> up{toClip.yAxis * rect.min.y, toClip.yAxis * rect.max.y};
+  Vec2 low(std::numeric_limits<float>::max());
+  Vec2 high(std::numeric_limits<float>::lowest());
+  for (const int row : {0, 1}) {
+    for (const int column : {0, 1}) {
+      const Vec2 position = origin + (across[column] + up[row]);
+      corner.position.x = position.x;
+      corner.position.y = position.y;
+      corner.uv = {column ? uv.max.x : uv.min.x, row ? uv.max.y : uv.min.y};
+      m_vertices.push_back(corner);
+      low = glm::min(low, position);
+      high = glm::max(high, position);
+    }
+  }
+  return {low, high};
+}
 
-  const Vertex corners[] = {{{rect.min, 0}, uv.min},
-                            {{rect.max.x, rect.min.y, 0}, {uv.max.x, uv.min.y}},
-                            {{rect.min.x, rect.max.y, 0}, {uv.min.x, uv.max.y}},
-                            {{rect.max, 0}, uv.max}};
-  AddTriangles(brush, toWorld, corners, kIndices);
+// Puts the triangles whose corners were just packed from `start` on into a batch.
+void DrawList::AddIndices(const Texture* texture, uint32_t start, const Rect& bounds,
+                          std::span<const uint16_t> indices) {
+  m_state.texture = texture;
+  OpenBatch& batch = BatchFor(bounds, m_vertices.size() - start);
+  if (batch.state.texture != texture) {
+    const Vec2 plainUv = *PlainUv(batch.state.texture);
+    for (size_t i = start; i < m_vertices.size(); ++i) m_vertices[i].uv = plainUv;
+  }
+  const uint32_t base = start - batch.firstVertex;
+  for (const uint16_t index : indices) batch.indices.push_back(static_cast<uint16_t>(base + index));
+  batch.bounds = Around(batch.bounds, bounds);
+  m_isClosed = false;
 }
 
 void DrawList::AddSprite(const Sprite& sprite, const Affine& toWorld, const Rect& rect, Color color,
