@@ -63,6 +63,10 @@ void DrawList::Reset(Vec2i screenSize, Color clearColor) {
   m_outerClips.clear();
   m_opacities.assign(1, 1.f);
   m_vertices.clear();
+  for (OpenBatch& open : m_open) {
+    open.indices.clear();
+    m_spareIndices.push_back(std::move(open.indices));
+  }
   m_open.clear();
   m_plainUvs.clear();
   m_warmed.clear();
@@ -252,8 +256,13 @@ DrawList::OpenBatch& DrawList::BatchFor(const Rect& bounds, size_t vertexCount) 
     if (hasRoom && (batch.state == m_state || LendsTexture(batch.state, bounds))) return batch;
     if (Touch(batch.bounds, bounds)) break;
   }
+  std::vector<uint16_t> indices;
+  if (!m_spareIndices.empty()) {
+    indices = std::move(m_spareIndices.back());
+    m_spareIndices.pop_back();
+  }
   return m_open.emplace_back(m_state, static_cast<uint32_t>(m_vertices.size() - vertexCount),
-                             std::vector<uint16_t>(), bounds);
+                             std::move(indices), bounds);
 }
 
 std::optional<Vec2> DrawList::PlainUv(const Texture* texture) const {

@@ -157,6 +157,8 @@ class DrawList {
 
   std::vector<PackedVertex> m_vertices;
   std::vector<OpenBatch> m_open;
+  // Emptied index lists of earlier pictures, which keep their room for the next.
+  std::vector<std::vector<uint16_t>> m_spareIndices;
   struct PlainSpot {
     const Texture* texture = nullptr;
     Vec2 uv;
