@@ -174,22 +174,21 @@ Rect DrawList::PackQuad(const Affine& toClip, const Rect& rect, const Rect& uv, 
   PackColor(tint, blend, corner.color);
   corner.position.z = glm::clamp(toClip.origin.z + toClip.zScale * 0.f, -1.f, 1.f);
   const Vec2 origin(toClip.origin);
-  const std::array<Vec2, 2> across{toClip.xAxis * rect.min.x, toClip.xAxis * rect.max.x};
-  const std::array<Vec2, 2> up{toClip.yAxis * rect.min.y, toClip.yAxis * rect.max.y};
-  Vec2 low(std::numeric_limits<float>::max());
-  Vec2 high(std::numeric_limits<float>::lowest());
-  for (const int row : {0, 1}) {
-    for (const int column : {0, 1}) {
-      const Vec2 position = origin + (across[column] + up[row]);
-      corner.position.x = position.x;
-      corner.position.y = position.y;
-      corner.uv = {column ? uv.max.x : uv.min.x, row ? uv.max.y : uv.min.y};
-      m_vertices.push_back(corner);
-      low = glm::min(low, position);
-      high = glm::max(high, position);
-    }
+  const Vec2 left = toClip.xAxis * rect.min.x;
+  const Vec2 right = toClip.xAxis * rect.max.x;
+  const Vec2 bottom = toClip.yAxis * rect.min.y;
+  const Vec2 top = toClip.yAxis * rect.max.y;
+  const std::array<Vec2, 4> positions{origin + (left + bottom), origin + (right + bottom),
+                                      origin + (left + top), origin + (right + top)};
+  const std::array<Vec2, 4> uvs{uv.min, Vec2(uv.max.x, uv.min.y), Vec2(uv.min.x, uv.max.y), uv.max};
+  for (size_t i = 0; i < 4; ++i) {
+    corner.position.x = positions[i].x;
+    corner.position.y = positions[i].y;
+    corner.uv = uvs[i];
+    m_vertices.push_back(corner);
   }
-  return {low, high};
+  const auto [a, b, c, d] = positions;
+  return {glm::min(glm::min(glm::min(a, b), c), d), glm::max(glm::max(glm::max(a, b), c), d)};
 }
 
 // Puts the triangles whose corners were just packed from `start` on into a batch.
