@@ -69,6 +69,7 @@ void DrawList::Reset(Vec2i screenSize, Color clearColor) {
   }
   m_open.clear();
   m_plainUvs.clear();
+  m_lastPlainTexture = nullptr;
   m_warmed.clear();
   m_isClosed = true;
   m_indices.clear();
@@ -270,9 +271,10 @@ std::optional<Vec2> DrawList::PlainUv(const Texture* texture) const {
 }
 
 void DrawList::LearnPlainUv(const Sprite& sprite) {
-  if (sprite.plainUv && !PlainUv(sprite.texture)) {
-    m_plainUvs.push_back({sprite.texture, *sprite.plainUv});
-  }
+  // Sprites of one texture mostly come one after another.
+  if (!sprite.plainUv || sprite.texture == m_lastPlainTexture) return;
+  if (!PlainUv(sprite.texture)) m_plainUvs.push_back({sprite.texture, *sprite.plainUv});
+  m_lastPlainTexture = sprite.texture;
 }
 
 // A plain fill may join a batch of a texture with a white spot, where it draws with that spot.

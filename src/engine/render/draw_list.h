@@ -164,6 +164,8 @@ class DrawList {
     Vec2 uv;
   };
   std::vector<PlainSpot> m_plainUvs;
+  // The last texture whose spot is known.
+  const Texture* m_lastPlainTexture = nullptr;
   std::vector<const Texture*> m_warmed;
   mutable bool m_isClosed = true;
   mutable std::vector<uint16_t> m_indices;
