@@ -15,8 +15,10 @@ namespace {
 constexpr float kUnitsPerEm = 64 * PANGO_SCALE;
 // Keeps a width within those whole numbers.
 constexpr float kMaxWidth = 10'000;
-// How many shapings are kept before all are forgotten.
+// How many shapings are kept before all are forgotten, and the longest text kept, in bytes: the
+// texts that come back are short, such as scores, and a long one would take much room.
 constexpr size_t kMaxShapingsKept = 256;
+constexpr size_t kLongestTextKept = 64;
 
 template <class T>
 using Owned = std::unique_ptr<T, decltype(&g_object_unref)>;
@@ -241,6 +243,7 @@ Shaper::~Shaper() = default;
 
 ShapedText Shaper::Shape(const std::string& text, const Font& font, const std::string& language,
                          std::optional<float> width, Breaks breaks) {
+  if (text.size() > kLongestTextKept) return ShapeAfresh(text, font, language, width, breaks);
   Request request{text, font.face, language, width, breaks};
   if (const auto kept = m_shaped.find(request); kept != m_shaped.end()) return kept->second;
 
