@@ -63,8 +63,13 @@ void DrawList::Reset(Vec2i screenSize, Color clearColor) {
   m_outerClips.clear();
   m_opacities.assign(1, 1.f);
   m_vertices.clear();
+  for (OpenBatch& open : m_open) {
+    open.indices.clear();
+    m_spareIndices.push_back(std::move(open.indices));
+  }
   m_open.clear();
   m_plainUvs.clear();
+  m_lastPlainTexture = nullptr;
   m_warmed.clear();
   m_isClosed = true;
   m_indices.clear();
@@ -113,21 +118,32 @@ void DrawList::PopOpacity() {
 
 void DrawList::AddTriangles(const Brush& brush, const Affine& toWorld,
                             std::span<const Vertex> vertices, std::span<const uint16_t> indices) {
-  const Color tint = WithAlpha(brush.color, brush.color.a * m_opacities.back());
-  if (tint.a <= 0 || indices.empty() || (m_state.clip && m_state.clip->IsEmpty())) return;
+  const Color tint = TintOf(brush);
+  if (Hides(tint) || indices.empty()) return;
 
-  m_state.texture = brush.texture;
   const auto start = static_cast<uint32_t>(m_vertices.size());
   const Rect bounds = PackCorners(m_worldToClip * toWorld, vertices, tint, brush.blend);
-  OpenBatch& batch = BatchFor(bounds, vertices.size());
-  if (batch.state.texture != brush.texture) {
-    const Vec2 plainUv = *PlainUv(batch.state.texture);
-    for (size_t i = start; i < m_vertices.size(); ++i) m_vertices[i].uv = plainUv;
-  }
-  const uint32_t base = start - batch.firstVertex;
-  for (const uint16_t index : indices) batch.indices.push_back(static_cast<uint16_t>(base + index));
-  batch.bounds = Around(batch.bounds, bounds);
-  m_isClosed = false;
+  AddIndices(brush.texture, start, bounds, indices);
+}
+
+void DrawList::AddQuad(const Brush& brush, const Affine& toWorld, const Rect& rect,
+                       const Rect& uv) {
+  static constexpr uint16_t kIndices[] = {0, 1, 2, 2, 1, 3};
+  if (toWorld.MapBounds(rect).Intersection(m_view).IsEmpty()) return;
+  const Color tint = TintOf(brush);
+  if (Hides(tint)) return;
+
+  const auto start = static_cast<uint32_t>(m_vertices.size());
+  const Rect bounds = PackQuad(m_worldToClip * toWorld, rect, uv, tint, brush.blend);
+  AddIndices(brush.texture, start, bounds, kIndices);
+}
+
+Color DrawList::TintOf(const Brush& brush) const {
+  return WithAlpha(brush.color, brush.color.a * m_opacities.back());
+}
+
+bool DrawList::Hides(Color tint) const {
+  return tint.a <= 0 || (m_state.clip && m_state.clip->IsEmpty());
 }
 
 // Appends the corners in clip space, and gives the rectangle around them.
@@ -150,16 +166,45 @@ Rect DrawList::PackCorners(const Affine& toClip, std::span<const Vertex> vertice
   return {low, high};
 }
 
-void DrawList::AddQuad(const Brush& brush, const Affine& toWorld, const Rect& rect,
-                       const Rect& uv) {
-  static constexpr uint16_t kIndices[] = {0, 1, 2, 2, 1, 3};
-  if (toWorld.MapBounds(rect).Intersection(m_view).IsEmpty()) return;
+// As PackCorners for the four white corners of a flat rectangle, in the order lower left, lower
+// right, upper left, upper right. Each corner is mapped by the same sums as Affine::Map, but the
+// products that corners share are made once.
+Rect DrawList::PackQuad(const Affine& toClip, const Rect& rect, const Rect& uv, Color tint,
+                        Blend blend) {
+  PackedVertex corner{};
+  PackColor(tint, blend, corner.color);
+  corner.position.z = glm::clamp(toClip.origin.z + toClip.zScale * 0.f, -1.f, 1.f);
+  const Vec2 origin(toClip.origin);
+  const Vec2 left = toClip.xAxis * rect.min.x;
+  const Vec2 right = toClip.xAxis * rect.max.x;
+  const Vec2 bottom = toClip.yAxis * rect.min.y;
+  const Vec2 top = toClip.yAxis * rect.max.y;
+  const std::array<Vec2, 4> positions{origin + (left + bottom), origin + (right + bottom),
+                                      origin + (left + top), origin + (right + top)};
+  const std::array<Vec2, 4> uvs{uv.min, Vec2(uv.max.x, uv.min.y), Vec2(uv.min.x, uv.max.y), uv.max};
+  for (size_t i = 0; i < 4; ++i) {
+    corner.position.x = positions[i].x;
+    corner.position.y = positions[i].y;
+    corner.uv = uvs[i];
+    m_vertices.push_back(corner);
+  }
+  const auto [a, b, c, d] = positions;
+  return {glm::min(glm::min(glm::min(a, b), c), d), glm::max(glm::max(glm::max(a, b), c), d)};
+}
 
-  const Vertex corners[] = {{{rect.min, 0}, uv.min},
-                            {{rect.max.x, rect.min.y, 0}, {uv.max.x, uv.min.y}},
-                            {{rect.min.x, rect.max.y, 0}, {uv.min.x, uv.max.y}},
-                            {{rect.max, 0}, uv.max}};
-  AddTriangles(brush, toWorld, corners, kIndices);
+// Puts the triangles whose corners were just packed from `start` on into a batch.
+void DrawList::AddIndices(const Texture* texture, uint32_t start, const Rect& bounds,
+                          std::span<const uint16_t> indices) {
+  m_state.texture = texture;
+  OpenBatch& batch = BatchFor(bounds, m_vertices.size() - start);
+  if (batch.state.texture != texture) {
+    const Vec2 plainUv = *PlainUv(batch.state.texture);
+    for (size_t i = start; i < m_vertices.size(); ++i) m_vertices[i].uv = plainUv;
+  }
+  const uint32_t base = start - batch.firstVertex;
+  for (const uint16_t index : indices) batch.indices.push_back(static_cast<uint16_t>(base + index));
+  batch.bounds = Around(batch.bounds, bounds);
+  m_isClosed = false;
 }
 
 void DrawList::AddSprite(const Sprite& sprite, const Affine& toWorld, const Rect& rect, Color color,
@@ -211,8 +256,13 @@ DrawList::OpenBatch& DrawList::BatchFor(const Rect& bounds, size_t vertexCount) 
     if (hasRoom && (batch.state == m_state || LendsTexture(batch.state, bounds))) return batch;
     if (Touch(batch.bounds, bounds)) break;
   }
+  std::vector<uint16_t> indices;
+  if (!m_spareIndices.empty()) {
+    indices = std::move(m_spareIndices.back());
+    m_spareIndices.pop_back();
+  }
   return m_open.emplace_back(m_state, static_cast<uint32_t>(m_vertices.size() - vertexCount),
-                             std::vector<uint16_t>(), bounds);
+                             std::move(indices), bounds);
 }
 
 std::optional<Vec2> DrawList::PlainUv(const Texture* texture) const {
@@ -221,9 +271,10 @@ std::optional<Vec2> DrawList::PlainUv(const Texture* texture) const {
 }
 
 void DrawList::LearnPlainUv(const Sprite& sprite) {
-  if (sprite.plainUv && !PlainUv(sprite.texture)) {
-    m_plainUvs.push_back({sprite.texture, *sprite.plainUv});
-  }
+  // Sprites of one texture mostly come one after another.
+  if (!sprite.plainUv || sprite.texture == m_lastPlainTexture) return;
+  if (!PlainUv(sprite.texture)) m_plainUvs.push_back({sprite.texture, *sprite.plainUv});
+  m_lastPlainTexture = sprite.texture;
 }
 
 // A plain fill may join a batch of a texture with a white spot, where it draws with that spot.

@@ -129,7 +129,13 @@ class DrawList {
     Rect bounds;  // In clip space, around all its triangles.
   };
 
+  Color TintOf(const Brush& brush) const;
+  // Whether nothing drawn with the tint now shows.
+  bool Hides(Color tint) const;
   Rect PackCorners(const Affine& toClip, std::span<const Vertex> vertices, Color tint, Blend blend);
+  Rect PackQuad(const Affine& toClip, const Rect& rect, const Rect& uv, Color tint, Blend blend);
+  void AddIndices(const Texture* texture, uint32_t start, const Rect& bounds,
+                  std::span<const uint16_t> indices);
   OpenBatch& BatchFor(const Rect& bounds, size_t vertexCount);
   bool LendsTexture(const State& state, const Rect& fillBounds) const;
   // Where plain fills can draw on a texture, as its sprites tell.
@@ -151,11 +157,15 @@ class DrawList {
 
   std::vector<PackedVertex> m_vertices;
   std::vector<OpenBatch> m_open;
+  // Emptied index lists of earlier pictures, which keep their room for the next.
+  std::vector<std::vector<uint16_t>> m_spareIndices;
   struct PlainSpot {
     const Texture* texture = nullptr;
     Vec2 uv;
   };
   std::vector<PlainSpot> m_plainUvs;
+  // The last texture whose spot is known.
+  const Texture* m_lastPlainTexture = nullptr;
   std::vector<const Texture*> m_warmed;
   mutable bool m_isClosed = true;
   mutable std::vector<uint16_t> m_indices;

@@ -15,6 +15,10 @@ namespace {
 constexpr float kUnitsPerEm = 64 * PANGO_SCALE;
 // Keeps a width within those whole numbers.
 constexpr float kMaxWidth = 10'000;
+// How many shapings are kept before all are forgotten, and the longest text kept, in bytes: the
+// texts that come back are short, such as scores, and a long one would take much room.
+constexpr size_t kMaxShapingsKept = 256;
+constexpr size_t kLongestTextKept = 64;
 
 template <class T>
 using Owned = std::unique_ptr<T, decltype(&g_object_unref)>;
@@ -239,6 +243,19 @@ Shaper::~Shaper() = default;
 
 ShapedText Shaper::Shape(const std::string& text, const Font& font, const std::string& language,
                          std::optional<float> width, Breaks breaks) {
+  if (text.size() > kLongestTextKept) return ShapeAfresh(text, font, language, width, breaks);
+  Request request{text, font.face, language, width, breaks};
+  if (const auto kept = m_shaped.find(request); kept != m_shaped.end()) return kept->second;
+
+  ShapedText shaped = ShapeAfresh(text, font, language, width, breaks);
+  if (m_shaped.size() >= kMaxShapingsKept) m_shaped.clear();
+  m_shaped.emplace(std::move(request), shaped);
+  return shaped;
+}
+
+ShapedText Shaper::ShapeAfresh(const std::string& text, const Font& font,
+                               const std::string& language, std::optional<float> width,
+                               Breaks breaks) {
   ShapedText shaped;
   // Going by the first letter would turn round an Arabic sentence that opens with a Latin name.
   shaped.isRightToLeft = HasScript(text, G_UNICODE_SCRIPT_ARABIC);

@@ -3,6 +3,7 @@
 // nothing is hinted, so one shaping holds for every size.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -57,6 +58,22 @@ class Shaper {
  private:
   class Pango;
 
+  // Everything that decides a shaping: of the font, only its face.
+  struct Request {
+    std::string text;
+    std::string face;
+    std::string language;
+    std::optional<float> width;
+    Breaks breaks;
+
+    auto operator<=>(const Request&) const = default;
+  };
+
+  ShapedText ShapeAfresh(const std::string& text, const Font& font, const std::string& language,
+                         std::optional<float> width, Breaks breaks);
+
   const FontSettings& m_settings;
   std::unique_ptr<Pango> m_pango;
+  // The same texts come back often, such as a score or a best fit's trial sizes.
+  std::map<Request, ShapedText> m_shaped;
 };

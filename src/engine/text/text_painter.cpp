@@ -1,6 +1,8 @@
 #include "engine/text/text_painter.h"
 
 #include <algorithm>
+#include <array>
+#include <span>
 
 #include "engine/text/text_layout.h"
 
@@ -9,6 +11,8 @@ namespace {
 // In ems above the baseline.
 constexpr float kGradientTop = 0.8f;
 constexpr float kGradientBottom = -0.1f;
+// A shadow, an outline and the letters.
+constexpr size_t kMostCoats = 3;
 
 // One coat of paint over the whole text.
 struct Coat {
@@ -25,22 +29,32 @@ struct Coat {
 };
 
 // Shadow, outline and letters, those of them that the style has.
-std::vector<Coat> CoatsOf(const TextPaint& paint) {
-  const TextStyle& style = paint.style;
-  const auto nominalEm = static_cast<float>(std::max(paint.nominalSize, 1));
-  const float outline = style.outlineWidth / nominalEm;
-  // What lies under the letters fades sooner, or it would darken them as they turn clear.
-  const Color fade = WithAlpha(kWhite, paint.color.a * paint.color.a);
+class Coats {
+ public:
+  explicit Coats(const TextPaint& paint) {
+    const TextStyle& style = paint.style;
+    const auto nominalEm = static_cast<float>(std::max(paint.nominalSize, 1));
+    const float outline = style.outlineWidth / nominalEm;
+    // What lies under the letters fades sooner, or it would darken them as they turn clear.
+    const Color fade = WithAlpha(kWhite, paint.color.a * paint.color.a);
 
-  std::vector<Coat> coats;
-  if (style.shadowOffset != Vec2(0)) {
-    const Color color = style.shadowColor.value_or(style.outlineColor);
-    coats.push_back({color * fade, outline, style.shadowOffset / nominalEm});
+    if (style.shadowOffset != Vec2(0)) {
+      const Color color = style.shadowColor.value_or(style.outlineColor);
+      Add({color * fade, outline, style.shadowOffset / nominalEm});
+    }
+    if (outline > 0) Add({style.outlineColor * fade, outline});
+    Add({.color = paint.color, .isFace = true});
   }
-  if (outline > 0) coats.push_back({style.outlineColor * fade, outline});
-  coats.push_back({.color = paint.color, .isFace = true});
-  return coats;
-}
+
+  size_t size() const { return m_count; }
+  const Coat& operator[](size_t i) const { return m_coats[i]; }
+
+ private:
+  void Add(const Coat& coat) { m_coats[m_count++] = coat; }
+
+  std::array<Coat, kMostCoats> m_coats;
+  size_t m_count = 0;
+};
 
 struct Painter {
   GlyphAtlas::Pen PenFor(const Coat& coat) const {
@@ -102,14 +116,15 @@ struct Painter {
 void PaintText(DrawList& list, GlyphAtlas& atlas, const TextLayout& layout, const TextPaint& paint,
                const Affine& toWorld, PaintedGlyphs& painted) {
   const Painter painter{list, atlas, layout, paint.style, toWorld};
-  const std::vector<Coat> coats = CoatsOf(paint);
-  std::vector<GlyphAtlas::Pen> pens;
-  for (const Coat& coat : coats) pens.push_back(painter.PenFor(coat));
+  const Coats coats(paint);
+  std::array<GlyphAtlas::Pen, kMostCoats> penRoom;
+  for (size_t i = 0; i < coats.size(); ++i) penRoom[i] = painter.PenFor(coats[i]);
+  const std::span<const GlyphAtlas::Pen> pens(penRoom.data(), coats.size());
 
   const int64_t generation = atlas.Generation(list);
-  if (painted.atlasGeneration != generation || painted.pens != pens ||
+  if (painted.atlasGeneration != generation || !std::ranges::equal(painted.pens, pens) ||
       !(painted.style == paint.style)) {
-    painted = {paint.style, pens, generation, {}};
+    painted = {paint.style, {pens.begin(), pens.end()}, generation, {}};
     for (size_t i = 0; i < coats.size(); ++i) {
       painted.coats.push_back(painter.QuadsOf(coats[i], pens[i]));
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <set>
 #include <string>
 
@@ -120,6 +121,37 @@ TEST(DrawListTest, SmallPlainFillsJoinTheBatchOfATextureWithAPlainSpotAndDrawOnI
     for (size_t i = 4; i < 8; ++i) {
       EXPECT_EQ(list.Vertices()[i].uv, Vec2(0.75f)) << test.what;
       EXPECT_EQ(list.Vertices()[i].color[0], 128) << test.what;  // The fill keeps its colour.
+    }
+  }
+}
+
+TEST(DrawListTest, AQuadPacksAsItsFourCornersWouldAsTriangles) {
+  const Plain page;
+  const Rect rect{{-1, -0.5f}, {2, 1.5f}};
+  const Rect uv{{0.1f, 0.9f}, {0.6f, 0.2f}};
+  const Vertex corners[] = {{{rect.min, 0}, uv.min},
+                            {{rect.max.x, rect.min.y, 0}, {uv.max.x, uv.min.y}},
+                            {{rect.min.x, rect.max.y, 0}, {uv.min.x, uv.max.y}},
+                            {{rect.max, 0}, uv.max}};
+  const uint16_t indices[] = {0, 1, 2, 2, 1, 3};
+  // Beyond the depths told apart, turned and stretched, tilted.
+  const Affine placements[] = {
+      Affine::FromPlacement({10, 10, 40}, {0, 0, 0}, {1, 1, 1}),
+      Affine::FromPlacement({8, 12, -3}, {0, 0, 30}, {2, -0.5f, 1}),
+      Affine::FromPlacement({5, 5, 1}, {20, 10, 0}, {1, 1, 3}),
+  };
+  for (const Blend blend : {Blend::Normal, Blend::Additive}) {
+    for (const Affine& placement : placements) {
+      const Brush brush{&page, Color(0.9f, 0.4f, 0.2f, 0.7f), blend};
+      DrawList quad = ListOnScreen();
+      quad.AddQuad(brush, placement, rect, uv);
+      DrawList triangles = ListOnScreen();
+      triangles.AddTriangles(brush, placement, corners, indices);
+      ASSERT_EQ(quad.Vertices().size(), 4u);
+      EXPECT_EQ(std::memcmp(quad.Vertices().data(), triangles.Vertices().data(),
+                            4 * sizeof(DrawList::PackedVertex)),
+                0);
+      EXPECT_EQ(quad.Indices(), triangles.Indices());
     }
   }
 }

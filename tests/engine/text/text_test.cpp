@@ -147,6 +147,11 @@ TEST_F(TextTest, FacesAreNotMixedAndFollowTheLanguage) {
   EXPECT_NE(FacesOf("Nhận"), displayFace);
   EXPECT_EQ(FacesOf("x3"), displayFace);
 
+  engine.textLanguage = "en";
+  const Font plain{"Plain", "Noto Sans"};
+  label.format.font = &plain;
+  EXPECT_NE(FacesOf("Level"), displayFace);
+
   EXPECT_FALSE(Set("a\r\nb\tc\u200F").lacksGlyphs);
   EXPECT_TRUE(Set("a\U0010FFF0").lacksGlyphs);
 }
