@@ -173,6 +173,7 @@ Rect DrawList::PackQuad(const Affine& toClip, const Rect& rect, const Rect& uv, 
                         Blend blend) {
   PackedVertex corner{};
   PackColor(tint, blend, corner.color);
+  // The depth of a point at depth 0, summed as Map sums it, so that even its sign is the same.
   corner.position.z = glm::clamp(toClip.origin.z + toClip.zScale * 0.f, -1.f, 1.f);
   const Vec2 origin(toClip.origin);
   const Vec2 left = toClip.xAxis * rect.min.x;
