@@ -327,27 +327,37 @@ TEST_F(DrawingTest, ATextureThatChangesOrIsReplacedIsUploadedAgain) {
   EXPECT_THAT(At(0, 0), IsColor(kGreen));
 }
 
-// A unit is 20 pixels: a sprite of one unit shows 64 texels on 20 pixels, one of six on 120.
-TEST_F(DrawingTest, ASpriteDrawnBelowHalfItsSizeShowsTheHalvedCopyAloneOrBesideALargeOne) {
+// A unit is 20 pixels: a sprite of one unit shows 64 texels on 20 pixels, one of two on 40 and one
+// of six on 120.
+TEST_F(DrawingTest, ASpriteDrawnBelowHalfItsSizeShowsTheHalvedCopyUnlessItIsATinyPartOfItsBatch) {
   const TwoCopiesTexture texture;
   resources.Add("two copies", SpriteOf(texture));
   SceneObject& large =
       Build(R"({"position": [-2, 0], "SpriteRenderer": {"sprite": "two copies", "size": 6}})");
-  SceneObject& small = Build(R"({"position": [4, 4], "SpriteRenderer": {"sprite": "two copies"}})");
+  SceneObject& middle =
+      Build(R"({"position": [4, -3], "SpriteRenderer": {"sprite": "two copies", "size": 2}})");
+  Build(R"({"position": [4, 4], "SpriteRenderer": {"sprite": "two copies"}})");
   const struct {
     bool showsLarge;
-    bool showsSmall;
-  } kFrames[] = {{false, true}, {true, false}, {true, true}, {false, true}};
+    bool showsMiddle;
+    Color small;
+  } kFrames[] = {
+      {false, false, kBlue},
+      {false, true, kBlue},  // A fifth of what the batch draws.
+      {true, false, kRed},   // A thirty-seventh.
+      {false, false, kBlue},
+  };
   for (const auto& frame : kFrames) {
-    SCOPED_TRACE(fmt::format("large {}, small {}", frame.showsLarge, frame.showsSmall));
+    SCOPED_TRACE(fmt::format("large {}, middle {}", frame.showsLarge, frame.showsMiddle));
     large.SetActive(frame.showsLarge);
-    small.SetActive(frame.showsSmall);
+    middle.SetActive(frame.showsMiddle);
     Paint();
+    EXPECT_THAT(At(4, 4), IsColor(frame.small));
     if (frame.showsLarge) {
       EXPECT_THAT(At(-2, 0), IsColor(kRed));
     }
-    if (frame.showsSmall) {
-      EXPECT_THAT(At(4, 4), IsColor(kBlue));
+    if (frame.showsMiddle) {
+      EXPECT_THAT(At(4, -3), IsColor(kRed));
     }
   }
 }

@@ -46,7 +46,7 @@ TexelSteps TexelStepsOf(const DrawList& list, const DrawList::Batch& batch, Vec2
   const auto corner = [&](uint32_t i) -> const PackedVertex& {
     return list.Vertices()[batch.firstVertex + list.Indices()[batch.firstIndex + i]];
   };
-  TexelSteps steps{std::numeric_limits<float>::max(), 0};
+  TexelSteps steps{.least = std::numeric_limits<float>::max()};
   for (uint32_t i = 0; i + 2 < batch.indexCount; i += 3) {
     const PackedVertex& a = corner(i);
     const Vec2 e1 = (Vec2(corner(i + 1).position) - Vec2(a.position)) * pixelsPerClip;
@@ -59,7 +59,11 @@ TexelSteps TexelStepsOf(const DrawList& list, const DrawList::Batch& batch, Vec2
     const Vec2 up = (f2 * e1.x - f1 * e2.x) / area;
     const Vec2 largestPart = glm::max(glm::abs(across), glm::abs(up));
     steps.least = std::min(steps.least, std::max(largestPart.x, largestPart.y));
-    steps.most = std::max(steps.most, std::max(glm::length(across), glm::length(up)));
+    const float pixels = std::abs(area) / 2;
+    steps.pixels += pixels;
+    if (std::max(glm::length(across), glm::length(up)) > TexelSteps::kFar) {
+      steps.farPixels += pixels;
+    }
   }
   return steps;
 }

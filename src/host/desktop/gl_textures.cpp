@@ -112,16 +112,19 @@ GlTextures::Upload GlTextures::BeginUploadToBound(const Texture& texture, Copy& 
   return upload;
 }
 
-// With the driver's bias a pixel samples the halved copy from two texels a step on. Short of that,
-// or beyond it, with room for the driver's estimate, a pixel surely samples one copy alone.
+// With the driver's bias a pixel samples the halved copy from two texels a step on, and a driver
+// choosing at each pixel costs more than either copy alone. Beyond two texels everywhere, with room
+// for the driver's estimate, every pixel would take the halved copy anyway. Otherwise a batch
+// nearly all drawn within a few texels a step takes the whole copy: what little of it is drawn
+// smaller, such as a crumb that shrinks away or the inside of a bend, hardly shows the difference.
 void GlTextures::SampleLevelsOfLastBound(std::optional<TexelSteps> steps) {
-  constexpr float kSurelyWhole = 1.8f;
   constexpr float kSurelyHalved = 2.2f;
+  constexpr float kMostFarShare = 0.03f;
   Levels levels = Levels::Either;
-  if (steps && steps->most < kSurelyWhole) {
-    levels = Levels::Whole;
-  } else if (steps && steps->least > kSurelyHalved && IsOpenGlEs3()) {
+  if (steps && steps->least > kSurelyHalved && IsOpenGlEs3()) {
     levels = Levels::Halved;
+  } else if (steps && steps->farPixels <= kMostFarShare * steps->pixels) {
+    levels = Levels::Whole;
   }
   SampleLevelsOfBound(*m_lastBound, levels);
 }

@@ -13,10 +13,14 @@
 #include "engine/render/texture.h"
 
 // How far one pixel's step, across or up, moves in a texture, in texels, over some triangles: the
-// least that a driver could reckon for any of them, and the most.
+// least that a driver could reckon for any of them, and how many of their pixels step far.
 struct TexelSteps {
+  // A whole copy drawn at up to three texels a step still looks sharp and smooth.
+  static constexpr float kFar = 3;
+
   float least = 0;
-  float most = 0;
+  float pixels = 0;
+  float farPixels = 0;  // Of the triangles whose longest step is over kFar.
 };
 
 class GlTextures {
