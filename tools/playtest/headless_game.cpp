@@ -153,9 +153,18 @@ bool HeadlessGame::IsStageAtRest() {
 
 bool HeadlessGame::TryAwaitTurn() {
   return TryStepUntil([] {
-    return IsStageAtRest() && MatchManager::Instance->m_StepType != StepType::Shuffling &&
-           !IsGiftFlying();
+    const StepType step = MatchManager::Instance->m_StepType;
+    return IsStageAtRest() && step != StepType::Shuffling && !IsGiftFlying() &&
+           !(step == StepType::Wait && IsWindowShown());
   });
+}
+
+bool HeadlessGame::IsWindowShown() {
+  const WindowManager& windows = *WindowManager::Instance;
+  for (int id = static_cast<int>(WindowIds::none) + 1; id < static_cast<int>(WindowIds::end); ++id) {
+    if (windows.IsActive(static_cast<WindowIds>(id))) return true;
+  }
+  return false;
 }
 
 bool HeadlessGame::IsGiftFlying() {

@@ -59,11 +59,13 @@ class HeadlessGame {
   // All that the last action set off is over: the stage is shuffling, cleared or failed, or waits
   // for a move with nothing left running.
   static bool IsStageAtRest();
-  // Plays on, through any shuffles, until the stage waits for a move or has ended, and no gift
-  // flies over the board to catch the next drag. False when patience runs out first.
+  // Plays on, through any shuffles, until the stage waits for a move or has ended, and no gift or
+  // window lies over the board to catch the next drag. False when patience runs out first.
   bool TryAwaitTurn();
   // The reward box is crossing the board, and takes any press on it.
   static bool IsGiftFlying();
+  // Some window is open or still closing, and its dim takes any press on the board.
+  static bool IsWindowShown();
 
   uint64_t seed = 1;
   // Told after each tick that Step runs, with the time that the tick took.
