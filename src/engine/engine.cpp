@@ -5,6 +5,7 @@
 #include "engine/engine_components.h"
 #include "engine/host.h"
 #include "engine/input/input.h"
+#include "engine/particles/particle_crowd.h"
 #include "engine/render/scene_drawer.h"
 #include "engine/scene/component_types.h"
 #include "engine/scene/scene.h"
@@ -26,6 +27,7 @@ Engine::Engine(Host& host, Resources& resources, uint64_t seed)
       m_input(std::make_unique<Input>()),
       m_scheduler(std::make_unique<Scheduler>()),
       m_tweens(std::make_unique<TweenRunner>()),
+      m_particleCrowd(std::make_unique<ParticleCrowd>()),
       m_scene(std::make_unique<Scene>()) {
   assert(!g_engine);
   g_engine = this;

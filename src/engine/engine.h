@@ -14,6 +14,7 @@ class ComponentTypes;
 class DrawList;
 class Host;
 class Input;
+class ParticleCrowd;
 class Resources;
 class Scene;
 class Scheduler;
@@ -50,6 +51,7 @@ class Engine {
   Scene& GetScene() const { return *m_scene; }
   Scheduler& GetScheduler() const { return *m_scheduler; }
   TweenRunner& GetTweens() const { return *m_tweens; }
+  ParticleCrowd& GetParticleCrowd() const { return *m_particleCrowd; }
 
   // The code of the language that texts are in, such as "ja" or "zh_tw". It decides their glyph
   // forms (text/font.h).
@@ -78,6 +80,7 @@ class Engine {
   std::unique_ptr<Input> m_input;
   std::unique_ptr<Scheduler> m_scheduler;
   std::unique_ptr<TweenRunner> m_tweens;
+  std::unique_ptr<ParticleCrowd> m_particleCrowd;
   std::unique_ptr<Scene> m_scene;
 };
 

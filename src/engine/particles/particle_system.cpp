@@ -6,6 +6,7 @@
 
 #include "engine/engine.h"
 #include "engine/io/fields.h"
+#include "engine/particles/particle_crowd.h"
 #include "engine/scene/scene_object.h"
 
 namespace {
@@ -129,7 +130,8 @@ double ParticleSystem::BurstTime(int64_t index) const {
 }
 
 void ParticleSystem::EmitBurst(int64_t index, double time) {
-  const int count = m_settings.burst[index % std::ssize(m_settings.burst)].count;
+  const int whole = m_settings.burst[index % std::ssize(m_settings.burst)].count;
+  const int count = TheEngine().GetParticleCrowd().Kept(whole, time);
   for (int i = 0; i < count && MakeRoom(time); ++i) {
     const float evenHeading = (static_cast<float>(i) + 0.5f) / static_cast<float>(count);
     Emit(time, m_settings.evenly ? evenHeading : EffectRandom().Range(0.f, 1.f));
@@ -165,4 +167,5 @@ void ParticleSystem::Emit(double time, float heading) {
   m_firstDeath = std::min(m_firstDeath, birth.DeathTime());
   m_lastDeath = std::max(m_lastDeath, birth.DeathTime());
   m_births.push_back(birth);
+  TheEngine().GetParticleCrowd().Born(birth.DeathTime());
 }

@@ -1,6 +1,7 @@
 // Emits and draws small sprites, in the world or on a canvas; particle_settings.h lists its fields.
 // A tick pays for births only, so living particles and stopped systems cost nothing until they are
 // drawn. Births happen at the end of a tick: a system may be played first, then placed and tinted.
+// A burst into a crowd of particles, counted over all systems, thins out (particle_crowd.h).
 #pragma once
 
 #include <span>

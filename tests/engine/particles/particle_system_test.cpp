@@ -58,6 +58,13 @@ TEST_F(ParticleSystemTest, BirthsAndDeathsKeepTheirTimes) {
   }
 }
 
+TEST_F(ParticleSystemTest, BurstsIntoACrowdOfAllSystemsThinOut) {
+  EXPECT_EQ(Run(0, R"("burst": 2000, "maxParticles": 5000)").Particles().size(), 500);
+  EXPECT_EQ(Run(0, R"("burst": 500, "maxParticles": 5000)").Particles().size(), 250);
+  Step(Clock::TicksFor(5));
+  EXPECT_EQ(Run(0, R"("burst": 200)").Particles().size(), 200);
+}
+
 TEST_F(ParticleSystemTest, PlayStopAndClearReachChildrenAndSwitchingOffLeavesNothing) {
   SceneObject& object = Build(R"({"ParticleSystem": {"playOnEnable": false}, "children": [
     {"name": "Child", "ParticleSystem": {"playOnEnable": false, "rate": 60, "loop": true}}]})");
