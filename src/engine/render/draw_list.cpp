@@ -60,6 +60,7 @@ void DrawList::Reset(Vec2i screenSize, Color clearColor) {
   m_screenSize = screenSize;
   m_clearColor = clearColor;
   m_state = {};
+  ++m_stateVersion;
   m_outerClips.clear();
   m_opacities.assign(1, 1.f);
   m_vertices.clear();
@@ -81,6 +82,7 @@ void DrawList::BeginView(const Rect& worldBounds) {
   m_view = worldBounds;
   m_worldToClip = {{scale.x, 0}, {0, scale.y}, 1 / kDepthRange, {-worldBounds.Center() * scale, 0}};
   ++m_state.view;
+  ++m_stateVersion;
 }
 
 void DrawList::BeginStencil(const Sprite& sprite, const Affine& toWorld, const Rect& rect) {
@@ -93,6 +95,7 @@ void DrawList::BeginStencil(const Sprite& sprite, const Affine& toWorld, const R
   const Vec2 perY = fractionAt(0, 1) - center;
   m_state.stencil = {
       sprite.texture, sprite.uv, {perX.x, perY.x, center.x}, {perX.y, perY.y, center.y}};
+  ++m_stateVersion;
 }
 
 void DrawList::PushClip(const Rect& worldBounds) {
@@ -101,11 +104,13 @@ void DrawList::PushClip(const Rect& worldBounds) {
                   glm::round((worldBounds.max - m_view.min) * scale)};
   m_outerClips.push_back(m_state.clip);
   m_state.clip = clip.Intersection(m_state.clip.value_or(Rect{{}, m_screenSize}));
+  ++m_stateVersion;
 }
 
 void DrawList::PopClip() {
   m_state.clip = m_outerClips.back();
   m_outerClips.pop_back();
+  ++m_stateVersion;
 }
 
 void DrawList::PushOpacity(float opacity) {
@@ -197,7 +202,8 @@ Rect DrawList::PackQuad(const Affine& toClip, const Rect& rect, const Rect& uv, 
 void DrawList::AddIndices(const Texture* texture, uint32_t start, const Rect& bounds,
                           std::span<const uint16_t> indices) {
   m_state.texture = texture;
-  OpenBatch& batch = BatchFor(bounds, m_vertices.size() - start);
+  OpenBatch& batch =
+      JoinsLast(texture) ? m_open.back() : BatchFor(bounds, m_vertices.size() - start);
   if (batch.state.texture != texture) {
     const Vec2 plainUv = *PlainUv(batch.state.texture);
     for (size_t i = start; i < m_vertices.size(); ++i) m_vertices[i].uv = plainUv;
@@ -206,6 +212,12 @@ void DrawList::AddIndices(const Texture* texture, uint32_t start, const Rect& bo
   for (const uint16_t index : indices) batch.indices.push_back(static_cast<uint16_t>(base + index));
   batch.bounds = Around(batch.bounds, bounds);
   m_isClosed = false;
+}
+
+// As BatchFor would find in its first step, without comparing the whole state.
+bool DrawList::JoinsLast(const Texture* texture) const {
+  if (m_lastBatchVersion != m_stateVersion || m_open.back().state.texture != texture) return false;
+  return m_vertices.size() - m_open.back().firstVertex <= kMaxBatchVertices;
 }
 
 void DrawList::AddSprite(const Sprite& sprite, const Affine& toWorld, const Rect& rect, Color color,
@@ -254,7 +266,11 @@ DrawList::OpenBatch& DrawList::BatchFor(const Rect& bounds, size_t vertexCount) 
     OpenBatch& batch = m_open[m_open.size() - back];
     if (batch.state.view != m_state.view) break;
     const bool hasRoom = m_vertices.size() - batch.firstVertex <= kMaxBatchVertices;
-    if (hasRoom && (batch.state == m_state || LendsTexture(batch.state, bounds))) return batch;
+    const bool isOfTheState = batch.state == m_state;
+    if (hasRoom && (isOfTheState || LendsTexture(batch.state, bounds))) {
+      m_lastBatchVersion = back == 1 && isOfTheState ? m_stateVersion : -1;
+      return batch;
+    }
     if (Touch(batch.bounds, bounds)) break;
   }
   std::vector<uint16_t> indices;
@@ -262,6 +278,7 @@ DrawList::OpenBatch& DrawList::BatchFor(const Rect& bounds, size_t vertexCount) 
     indices = std::move(m_spareIndices.back());
     m_spareIndices.pop_back();
   }
+  m_lastBatchVersion = m_stateVersion;
   return m_open.emplace_back(m_state, static_cast<uint32_t>(m_vertices.size() - vertexCount),
                              std::move(indices), bounds);
 }
@@ -273,7 +290,10 @@ std::optional<Vec2> DrawList::PlainUv(const Texture* texture) const {
 
 void DrawList::LearnPlainUv(const Sprite& sprite) {
   // Sprites of one texture mostly come one after another.
-  if (!sprite.plainUv || sprite.texture == m_lastPlainTexture) return;
+  if (sprite.plainUv && sprite.texture != m_lastPlainTexture) LearnNewPlainUv(sprite);
+}
+
+void DrawList::LearnNewPlainUv(const Sprite& sprite) {
   if (!PlainUv(sprite.texture)) m_plainUvs.push_back({sprite.texture, *sprite.plainUv});
   m_lastPlainTexture = sprite.texture;
 }

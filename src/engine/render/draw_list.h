@@ -80,10 +80,16 @@ class DrawList {
   void Reset(Vec2i screenSize, Color clearColor);
   // What follows is seen through a camera that shows this part of the world.
   void BeginView(const Rect& worldBounds);
-  void SetPass(Pass pass) { m_state.pass = pass; }
+  void SetPass(Pass pass) {
+    m_state.pass = pass;
+    ++m_stateVersion;
+  }
   // What follows shows only where the sprite, stretched over the rectangle, would be opaque.
   void BeginStencil(const Sprite& sprite, const Affine& toWorld, const Rect& rect);
-  void EndStencil() { m_state.stencil.reset(); }
+  void EndStencil() {
+    m_state.stencil.reset();
+    ++m_stateVersion;
+  }
 
   // For groups. Both nest.
 
@@ -136,11 +142,14 @@ class DrawList {
   Rect PackQuad(const Affine& toClip, const Rect& rect, const Rect& uv, Color tint, Blend blend);
   void AddIndices(const Texture* texture, uint32_t start, const Rect& bounds,
                   std::span<const uint16_t> indices);
+  // Whether the triangles just packed, of the texture, join the last batch as it is.
+  bool JoinsLast(const Texture* texture) const;
   OpenBatch& BatchFor(const Rect& bounds, size_t vertexCount);
   bool LendsTexture(const State& state, const Rect& fillBounds) const;
   // Where plain fills can draw on a texture, as its sprites tell.
   std::optional<Vec2> PlainUv(const Texture* texture) const;
   void LearnPlainUv(const Sprite& sprite);
+  void LearnNewPlainUv(const Sprite& sprite);
   // Lays the open batches' indices end to end.
   void Close() const;
 
@@ -152,6 +161,10 @@ class DrawList {
   Rect m_view;
   Affine m_worldToClip;
   State m_state;
+  // Counts the changes to all of the state but its texture. The last batch has the state, but
+  // perhaps for its texture, as long as the count is what it was when the batch was last chosen.
+  int64_t m_stateVersion = 0;
+  int64_t m_lastBatchVersion = -1;
   std::vector<std::optional<Rect>> m_outerClips;
   std::vector<float> m_opacities;
 

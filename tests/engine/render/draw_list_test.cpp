@@ -82,6 +82,46 @@ TEST(DrawListTest, TrianglesJoinAnEarlierBatchOnlyWhenNothingSinceLiesUnderThem)
   }
 }
 
+// Between quads of one texture, one after another, what else changes in the state starts a batch;
+// changing it back lets the next quad join the batch that had it, past one it does not touch.
+TEST(DrawListTest, QuadsOfOneTextureSplitWhereTheClipPassOrStencilChanges) {
+  const Plain a;
+  Sprite mask;
+  mask.texture = &a;
+  mask.uv = {{0, 1}, {1, 0}};
+  const struct {
+    const char* what;
+    void (*change)(DrawList&, const Sprite&);
+    void (*undo)(DrawList&);
+  } cases[] = {
+      {"clip",
+       [](DrawList& list, const Sprite&) {
+         list.PushClip({{0, 0}, {10, 10}});
+       },
+       [](DrawList& list) { list.PopClip(); }},
+      {"pass", [](DrawList& list, const Sprite&) { list.SetPass(DrawList::Pass::DepthMask); },
+       [](DrawList& list) { list.SetPass(DrawList::Pass::Color); }},
+      {"stencil",
+       [](DrawList& list, const Sprite& sprite) {
+         list.BeginStencil(sprite, {}, {{0, 0}, {20, 20}});
+       },
+       [](DrawList& list) { list.EndStencil(); }},
+  };
+  for (const auto& [what, change, undo] : cases) {
+    DrawList list;
+    list.Reset({100, 100}, kWhite);
+    list.BeginView({{0, 0}, {20, 20}});
+    const auto square = [&](float x) { list.AddQuad({&a}, {}, {{x, 0}, {x + 2, 2}}, {}); };
+    square(0);
+    change(list, mask);
+    square(3);
+    square(6);
+    undo(list);
+    square(9);
+    EXPECT_EQ(Describe(list, a), "A:0,9 A:3,6") << what;
+  }
+}
+
 // The view runs from 0 to 20 units on a screen of 100 pixels.
 DrawList ListOnScreen() {
   DrawList list;
