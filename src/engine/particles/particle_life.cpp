@@ -89,8 +89,10 @@ Particle ParticleLife::At(float age) const {
 
   if (const auto& curve = m_settings->sizeOverLife) particle.size *= curve->Evaluate(lifeFraction);
   if (particle.sprite) particle.size.y *= particle.sprite->size.y / particle.sprite->size.x;
-  particle.size.y *= std::cos(glm::radians(m_tilt + m_tumble * age));
+  // Without a tumble the tilt is 0, and its cosine 1.
+  if (m_tumble != 0) particle.size.y *= std::cos(glm::radians(m_tilt + m_tumble * age));
 
+  if (!m_settings->align && m_settings->stretch == 0) return particle;
   const Vec2 velocity = VelocityAt(age);
   if (m_settings->align) particle.rotation += DegreesOf(velocity);
   particle.size.x += glm::length(velocity) * m_settings->stretch;
