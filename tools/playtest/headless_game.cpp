@@ -161,7 +161,8 @@ bool HeadlessGame::TryAwaitTurn() {
 
 bool HeadlessGame::IsWindowShown() {
   const WindowManager& windows = *WindowManager::Instance;
-  for (int id = static_cast<int>(WindowIds::none) + 1; id < static_cast<int>(WindowIds::end); ++id) {
+  for (int id = static_cast<int>(WindowIds::none) + 1; id < static_cast<int>(WindowIds::end);
+       ++id) {
     if (windows.IsActive(static_cast<WindowIds>(id))) return true;
   }
   return false;
