@@ -99,7 +99,9 @@ Boards MatchManager::HintWalk() {
   if (cells.empty()) return cells;
 
   if (m_HintBoard < 0) {
-    Random& random = GameRandom();
+    // A hint only shows a move, so it draws on the chance of looks: how long a player waits must
+    // not change the pieces that come.
+    Random& random = EffectRandom();
     m_HintBoard = random.Range(0, static_cast<int>(cells.size()));
     for (size_t i = 0; i < m_HintDirList.size(); ++i) {
       SQR_DIR& first = random.Pick(m_HintDirList);

@@ -32,6 +32,16 @@ TEST_F(HintTest, AHintComesAfterThreeSecondsAndAnySwapEndsIt) {
   EXPECT_THAT(Cell(3, 0).m_item->Object().Position(), IsNear(Cell(3, 0).GetBoardPos()));
 }
 
+TEST_F(HintTest, AHintLeavesTheGamesChanceAsItWas) {
+  Play("R R G R\n B Y P O");
+  Random untouched = GameRandom();
+  Random looks = EffectRandom();
+  StepSeconds(3.5f);
+  ASSERT_THAT(Hinted(), ElementsAre(0, 1, 3));
+  EXPECT_EQ(GameRandom().Next(), untouched.Next());
+  EXPECT_NE(EffectRandom().Next(), looks.Next());
+}
+
 TEST_F(HintTest, TheStagesFavouriteShapeIsHintedWhereverTheSearchStarts) {
   Play(R"(R R G R R
           B Y R Y B
