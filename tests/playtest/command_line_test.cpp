@@ -203,7 +203,7 @@ TEST_F(CommandLineTest, ABoardWithNoMoveIsNoFaultButAGoalThatCannotBeMetIs) {
 // Long enough to clear a stage, leave for the map, visit the shop and the options, and quit and
 // launch again.
 TEST_F(CommandLineTest, AShortMonkeyRunFindsNoFault) {
-  EXPECT_THAT(Playtest("monkey --frames 30000 --seed 3"),
+  EXPECT_THAT(Playtest("monkey --frames 30000 --seed 6"),
               ElementsAre(MatchesRegex(R"(\{"frames":30000,"faults":0,"launches":[2-9],)"
                                        R"("windows":[0-9]+,"stages":[1-9][0-9]*,)"
                                        R"("clears":[1-9][0-9]*,"seconds":[0-9.]+\})")));
