@@ -14,6 +14,10 @@ constexpr float kDepthRange = 32;
 constexpr size_t kMaxBatchVertices = 1 << 16;
 // How many batches back a triangle looks for one of its own state.
 constexpr size_t kBatchesSearched = 64;
+// The view in clip space.
+constexpr Rect kClipView{{-1, -1}, {1, 1}};
+// The corners lower left, lower right, upper left and upper right, as two triangles.
+constexpr uint16_t kQuadIndices[] = {0, 1, 2, 2, 1, 3};
 // A plain fill larger than this, in clip space, where the whole view is 4, keeps its own batch:
 // reading a texture at every pixel would cost more there than the draw call saved.
 constexpr float kLargestLentFill = 0.25f;
@@ -28,10 +32,10 @@ Rect Around(const Rect& a, const Rect& b) {
 }
 
 void PackColor(Color color, Blend blend, uint8_t (&packed)[4]) {
-  const auto pack = [](float channel) { return static_cast<uint8_t>(channel * 255 + 0.5f); };
   const float alpha = glm::clamp(color.a, 0.f, 1.f);
-  for (int i = 0; i < 3; ++i) packed[i] = pack(glm::clamp(color[i], 0.f, 1.f) * alpha);
-  packed[3] = pack(blend == Blend::Additive ? 0 : alpha);
+  const Vec3 light = glm::clamp(Vec3(color), 0.f, 1.f) * alpha;
+  const Color scaled = Color(light, blend == Blend::Additive ? 0 : alpha) * 255.f + 0.5f;
+  for (int i = 0; i < 4; ++i) packed[i] = static_cast<uint8_t>(scaled[i]);
 }
 
 // The four lines that cut one axis of a nine-slice picture: where they lie, and what they show.
@@ -133,14 +137,17 @@ void DrawList::AddTriangles(const Brush& brush, const Affine& toWorld,
 
 void DrawList::AddQuad(const Brush& brush, const Affine& toWorld, const Rect& rect,
                        const Rect& uv) {
-  static constexpr uint16_t kIndices[] = {0, 1, 2, 2, 1, 3};
-  if (toWorld.MapBounds(rect).Intersection(m_view).IsEmpty()) return;
   const Color tint = TintOf(brush);
   if (Hides(tint)) return;
 
   const auto start = static_cast<uint32_t>(m_vertices.size());
   const Rect bounds = PackQuad(m_worldToClip * toWorld, rect, uv, tint, brush.blend);
-  AddIndices(brush.texture, start, bounds, kIndices);
+  // Culled by the corners packed, which costs less than mapping the rectangle into the world first.
+  if (bounds.Intersection(kClipView).IsEmpty()) {
+    m_vertices.resize(start);
+    return;
+  }
+  AddIndices(brush.texture, start, bounds, kQuadIndices);
 }
 
 Color DrawList::TintOf(const Brush& brush) const {

@@ -196,4 +196,29 @@ TEST(DrawListTest, AQuadPacksAsItsFourCornersWouldAsTriangles) {
   }
 }
 
+TEST(DrawListTest, AQuadWithNothingInViewAddsNothing) {
+  struct Case {
+    const char* what;
+    Affine placement;
+    Rect rect;
+    bool isKept;
+  };
+  const Affine turned = Affine::FromPlacement({-1, 10, 0}, {0, 0, 45}, {1, 1, 1});
+  // The view runs from 0 to 20 units.
+  const Case cases[] = {
+      {"inside", {}, {{2, 2}, {4, 4}}, true},
+      {"over the right edge", {}, {{19, 2}, {21, 4}}, true},
+      {"beyond the top", {}, {{2, 21}, {4, 23}}, false},
+      {"touching the left edge from outside", {}, {{-2, 2}, {0, 4}}, false},
+      {"turned so that a corner reaches in", turned, {{-1, -1}, {1, 1}}, true},
+      {"of no width", {}, {{3, 2}, {3, 4}}, false},
+  };
+  for (const Case& test : cases) {
+    DrawList list = ListOnScreen();
+    list.AddQuad({nullptr, kWhite}, test.placement, test.rect, {});
+    EXPECT_EQ(list.Vertices().size(), test.isKept ? 4u : 0u) << test.what;
+    EXPECT_EQ(list.Batches().size(), test.isKept ? 1u : 0u) << test.what;
+  }
+}
+
 }  // namespace
