@@ -33,6 +33,7 @@ const Renderer* IfLiveRenderer(const std::unique_ptr<Component>& component) {
 
 // Its first overlay, live or not.
 const Overlay* OverlayOf(const SceneObject& object) {
+  if (!object.HasDrawRole(DrawRole::Overlay)) return nullptr;
   for (const auto& component : object.Components()) {
     if (component->GetDrawRole() == DrawRole::Overlay) {
       return static_cast<const Overlay*>(component.get());
@@ -42,9 +43,11 @@ const Overlay* OverlayOf(const SceneObject& object) {
 }
 
 void Collect(const SceneObject& object, ViewContents& contents) {
-  for (const auto& component : object.Components()) {
-    if (const auto* renderer = IfLiveRenderer(component)) {
-      (renderer->IsDepthMask() ? contents.masks : contents.renderers).push_back(renderer);
+  if (object.HasDrawRole(DrawRole::Renderer)) {
+    for (const auto& component : object.Components()) {
+      if (const auto* renderer = IfLiveRenderer(component)) {
+        (renderer->IsDepthMask() ? contents.masks : contents.renderers).push_back(renderer);
+      }
     }
   }
   for (const auto& child : object.Children()) {
@@ -105,16 +108,20 @@ void DrawWorld(const Camera& camera, ViewContents& contents, DrawList& list) {
 
 void DrawInHierarchyOrder(const SceneObject& object, DrawList& list) {
   std::vector<const DrawGroup*> groups;
-  for (const auto& component : object.Components()) {
-    if (const auto* group = IfLive<DrawGroup>(component, DrawRole::DrawGroup)) {
-      groups.push_back(group);
+  if (object.HasDrawRole(DrawRole::DrawGroup)) {
+    for (const auto& component : object.Components()) {
+      if (const auto* group = IfLive<DrawGroup>(component, DrawRole::DrawGroup)) {
+        groups.push_back(group);
+      }
     }
   }
 
   for (const DrawGroup* group : groups) group->Begin(list);
-  for (const auto& component : object.Components()) {
-    const auto* renderer = IfLiveRenderer(component);
-    if (renderer && !renderer->IsDepthMask()) Draw(*renderer, list);
+  if (object.HasDrawRole(DrawRole::Renderer)) {
+    for (const auto& component : object.Components()) {
+      const auto* renderer = IfLiveRenderer(component);
+      if (renderer && !renderer->IsDepthMask()) Draw(*renderer, list);
+    }
   }
   for (const auto& child : object.Children()) {
     if (child->IsActive() && !OverlayOf(*child)) DrawInHierarchyOrder(*child, list);

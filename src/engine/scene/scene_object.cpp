@@ -135,6 +135,7 @@ void SceneObject::Destroy() {
 
 Component& SceneObject::Attach(std::unique_ptr<Component> component) {
   component->m_object = this;
+  m_drawRoles |= RoleBit(component->GetDrawRole());
   return *m_components.emplace_back(std::move(component));
 }
 

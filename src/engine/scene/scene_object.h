@@ -75,6 +75,9 @@ class SceneObject : public Tracked {
   // Components. T may be a base class or an interface.
 
   const std::vector<std::unique_ptr<Component>>& Components() const { return m_components; }
+  // Whether any of its components, live or not, has the role; the scene drawer reads no further
+  // into an object without it.
+  bool HasDrawRole(DrawRole role) const { return (m_drawRoles & RoleBit(role)) != 0; }
 
   template <class T, class... Args>
   T& AddComponent(Args&&... args) {
@@ -138,20 +141,25 @@ class SceneObject : public Tracked {
   void SpreadActive(std::vector<Component*>& changed);
   void CancelCallsOfParts();
   bool AcceptsCalls() const;
+  static uint8_t RoleBit(DrawRole role) {
+    return static_cast<uint8_t>(1u << static_cast<int>(role));
+  }
+
+  // What the scene drawer reads of every object comes first, to share a cache line.
+  std::vector<std::unique_ptr<SceneObject>> m_children;
+  std::vector<std::unique_ptr<Component>> m_components;
+  bool m_isActiveSelf = true;
+  bool m_isActive = true;
+  bool m_isInstanceRoot = false;
+  bool m_isDestroyed = false;
+  uint8_t m_drawRoles = 0;
 
   std::string m_name;
   SceneObject* m_parent = nullptr;
-  std::vector<std::unique_ptr<SceneObject>> m_children;
-  std::vector<std::unique_ptr<Component>> m_components;
 
   Vec3 m_position;
   Vec3 m_angles;
   Vec3 m_scale{1};
   mutable Affine m_localToWorld;
   mutable bool m_isPlacementStale = true;
-
-  bool m_isActiveSelf = true;
-  bool m_isActive = true;
-  bool m_isInstanceRoot = false;
-  bool m_isDestroyed = false;
 };
