@@ -13,6 +13,7 @@
 #include <array>
 #include <limits>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "engine/base/math.h"
@@ -45,9 +46,9 @@ class Fields {
 
   // Describes a part of the record that still holds its defaults, such as a component's settings.
   // The first reading of a text keeps the part with the document, and later readings of the same
-  // text copy it. So the part refers to no object, only to assets.
+  // text share it. So the part refers to no object, only to assets. Null reads as the defaults.
   template <Record T>
-  void ReadOnce(T& part);
+  void ReadShared(std::shared_ptr<const T>& part);
 
   // Refuses the record being read unless the condition holds. Call it after the fields it tests.
   void Require(bool condition, std::string_view problem) const;
@@ -58,7 +59,7 @@ class Fields {
  private:
   template <class T>
   struct KeptPart {
-    T part;
+    std::shared_ptr<const T> part;
     std::vector<bool> known;
     const Resources* resources;
   };
@@ -74,19 +75,18 @@ class Fields {
 };
 
 template <Record T>
-void Fields::ReadOnce(T& part) {
-  if (!m_source) {
-    part.Describe(*this);
-    return;
-  }
-  const Resources* resources = m_source->Context().resources;
-  const auto* kept = m_source->Kept<KeptPart<T>>();
+void Fields::ReadShared(std::shared_ptr<const T>& part) {
+  const Resources* resources = m_source ? m_source->Context().resources : nullptr;
+  const auto* kept = m_source ? m_source->Kept<KeptPart<T>>() : nullptr;
   if (kept && kept->resources == resources) {
     part = kept->part;
     MarkKnown(kept->known);
     return;
   }
-  part.Describe(*this);
+  T described = part ? *part : T{};
+  described.Describe(*this);
+  if (!m_source) return;
+  part = std::make_shared<const T>(std::move(described));
   m_source->Keep(KeptPart<T>{part, m_known, resources});
 }
 

@@ -25,7 +25,7 @@ int FrameOf(float fraction, size_t frameCount) {
 }  // namespace
 
 ParticleLife::ParticleLife(const ParticleSettings& settings, const ParticleBirth& birth,
-                           const Affine& space, Vec2 shapeScale)
+                           const Affine& space, Vec2 shapeScale, FloatRange frame)
     : m_settings(&settings),
       m_lifetime(birth.lifetime),
       m_scale(std::sqrt(glm::length(space.xAxis) * glm::length(space.yAxis))),
@@ -50,8 +50,7 @@ ParticleLife::ParticleLife(const ParticleSettings& settings, const ParticleBirth
   m_tumble = draw(settings.tumble);
   m_tilt = m_tumble == 0 ? 0 : draw({0, 360});  // Or all would turn edge-on together.
   const size_t frameCount = settings.sprites.size();
-  m_frame = chance.Range(FrameOf(settings.frame.min, frameCount),
-                         FrameOf(settings.frame.max, frameCount));
+  m_frame = chance.Range(FrameOf(frame.min, frameCount), FrameOf(frame.max, frameCount));
   if (!settings.palette.empty()) m_color *= chance.Pick(settings.palette);
 }
 

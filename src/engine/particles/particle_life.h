@@ -7,6 +7,7 @@
 
 #include "engine/base/math.h"
 
+struct FloatRange;
 struct ParticleSettings;
 struct Sprite;
 
@@ -23,9 +24,10 @@ struct ParticleBirth;
 
 class ParticleLife {
  public:
-  // `space` maps the particle's own space into the world. The settings must outlive this.
+  // `space` maps the particle's own space into the world, and `frame` stands in for the settings'
+  // own. The settings must outlive this.
   ParticleLife(const ParticleSettings& settings, const ParticleBirth& birth, const Affine& space,
-               Vec2 shapeScale);
+               Vec2 shapeScale, FloatRange frame);
 
   Vec3 PositionAt(float age) const;
   Particle At(float age) const;

@@ -24,7 +24,16 @@ void ForEachSystem(const SceneObject& object, const Visit& visit) {
   for (const auto& child : object.Children()) ForEachSystem(*child, visit);
 }
 
+const std::shared_ptr<const ParticleSettings>& DefaultSettings() {
+  static const auto defaults = std::make_shared<const ParticleSettings>();
+  return defaults;
+}
+
 }  // namespace
+
+ParticleSystem::ParticleSystem() {
+  Adopt(DefaultSettings());
+}
 
 void ParticleSystem::Play() {
   ForEachSystem(Object(), [](ParticleSystem& system) { system.Restart(); });
@@ -45,27 +54,46 @@ bool ParticleSystem::IsPlaying() const {
 }
 
 float ParticleSystem::PlayTime() const {
-  return m_settings.delay + m_settings.duration + m_settings.lifetime.max;
+  return m_settings->delay + m_settings->duration + m_settings->lifetime.max;
 }
 
 void ParticleSystem::SetTrailColor(Color trailColor) {
-  if (m_settings.trail) m_settings.trail->color = trailColor;
+  if (m_settings->trail) m_trailColor = trailColor;
 }
 
 void ParticleSystem::Describe(Fields& field) {
   Renderer::Describe(field);
-  // The instances of one effect read the same text: all but the first copy what it made.
+  // The instances of one effect read the same text: all but the first share what it made.
   if (m_hasSettings) {
-    m_settings.Describe(field);
+    ParticleSettings own = OwnSettings();
+    own.Describe(field);
+    Adopt(std::make_shared<const ParticleSettings>(std::move(own)));
   } else {
-    field.ReadOnce(m_settings);
+    std::shared_ptr<const ParticleSettings> read = m_settings;
+    field.ReadShared(read);
+    Adopt(std::move(read));
   }
   m_hasSettings = true;
   ForgetLives();
 }
 
+void ParticleSystem::Adopt(std::shared_ptr<const ParticleSettings> settings) {
+  m_settings = std::move(settings);
+  m_startColor = m_settings->startColor;
+  m_frame = m_settings->frame;
+  m_trailColor = m_settings->trail ? m_settings->trail->color : std::nullopt;
+}
+
+ParticleSettings ParticleSystem::OwnSettings() const {
+  ParticleSettings own = *m_settings;
+  own.startColor = m_startColor;
+  own.frame = m_frame;
+  if (own.trail) own.trail->color = m_trailColor;
+  return own;
+}
+
 void ParticleSystem::OnEnable() {
-  if (m_settings.playOnEnable) Restart();
+  if (m_settings->playOnEnable) Restart();
 }
 
 void ParticleSystem::OnDisable() {
@@ -90,11 +118,11 @@ bool ParticleSystem::IsPlayingItself() const {
 Routine ParticleSystem::Co_Emit() {
   co_await EndOfFrame();
 
-  double start = Clock::Now() + m_settings.delay;
-  if (m_settings.loop && m_settings.prewarm) {
+  double start = Clock::Now() + m_settings->delay;
+  if (m_settings->loop && m_settings->prewarm) {
     RemoveAll();
-    const double cycles = std::ceil(m_settings.lifetime.max / m_settings.duration);
-    start = Clock::Now() - cycles * m_settings.duration;
+    const double cycles = std::ceil(m_settings->lifetime.max / m_settings->duration);
+    start = Clock::Now() - cycles * m_settings->duration;
   }
   m_previousPosition = Object().Position();
 
@@ -116,30 +144,30 @@ Routine ParticleSystem::Co_Emit() {
 
 // When, from the start, that particle of the steady flow is born.
 double ParticleSystem::FlowTime(int64_t index) const {
-  if (m_settings.rate == 0) return kNever;
-  const double time = static_cast<double>(index) / m_settings.rate;
-  return m_settings.loop || time + kTimeTolerance < m_settings.duration ? time : kNever;
+  if (m_settings->rate == 0) return kNever;
+  const double time = static_cast<double>(index) / m_settings->rate;
+  return m_settings->loop || time + kTimeTolerance < m_settings->duration ? time : kNever;
 }
 
 // The index counts on through the cycles of a loop.
 double ParticleSystem::BurstTime(int64_t index) const {
-  const int64_t perCycle = std::ssize(m_settings.burst);
-  if (perCycle == 0 || (index >= perCycle && !m_settings.loop)) return kNever;
+  const int64_t perCycle = std::ssize(m_settings->burst);
+  if (perCycle == 0 || (index >= perCycle && !m_settings->loop)) return kNever;
   const auto cycle = static_cast<double>(index / perCycle);
-  return cycle * m_settings.duration + m_settings.burst[index % perCycle].time;
+  return cycle * m_settings->duration + m_settings->burst[index % perCycle].time;
 }
 
 void ParticleSystem::EmitBurst(int64_t index, double time) {
-  const int whole = m_settings.burst[index % std::ssize(m_settings.burst)].count;
+  const int whole = m_settings->burst[index % std::ssize(m_settings->burst)].count;
   const int count = TheEngine().GetParticleCrowd().Kept(whole, time);
   for (int i = 0; i < count && MakeRoom(time); ++i) {
     const float evenHeading = (static_cast<float>(i) + 0.5f) / static_cast<float>(count);
-    Emit(time, m_settings.evenly ? evenHeading : EffectRandom().Range(0.f, 1.f));
+    Emit(time, m_settings->evenly ? evenHeading : EffectRandom().Range(0.f, 1.f));
   }
 }
 
 bool ParticleSystem::MakeRoom(double time) {
-  if (std::ssize(m_births) < m_settings.maxParticles) return true;
+  if (std::ssize(m_births) < m_settings->maxParticles) return true;
   if (time < m_firstDeath) return false;
 
   std::erase_if(m_births, [&](const ParticleBirth& birth) { return birth.DeathTime() <= time; });
@@ -147,16 +175,16 @@ bool ParticleSystem::MakeRoom(double time) {
   for (const ParticleBirth& birth : m_births) {
     m_firstDeath = std::min(m_firstDeath, birth.DeathTime());
   }
-  return std::ssize(m_births) < m_settings.maxParticles;
+  return std::ssize(m_births) < m_settings->maxParticles;
 }
 
 void ParticleSystem::Emit(double time, float heading) {
   Random& chance = EffectRandom();
   ParticleBirth birth{.time = time - kTimeTolerance,
-                      .lifetime = chance.Range(m_settings.lifetime.min, m_settings.lifetime.max),
+                      .lifetime = chance.Range(m_settings->lifetime.min, m_settings->lifetime.max),
                       .heading = heading,
                       .seed = chance.Next(),
-                      .color = m_settings.startColor,
+                      .color = m_startColor,
                       .emitter = Object().LocalToWorld(),
                       .life = std::nullopt};
 

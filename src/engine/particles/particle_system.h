@@ -4,6 +4,7 @@
 // A burst into a crowd of particles, counted over all systems, thins out (particle_crowd.h).
 #pragma once
 
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -13,6 +14,8 @@
 
 class ParticleSystem : public Renderer {
  public:
+  ParticleSystem();
+
   // These four include the systems on all objects below. A system that is switched off does not
   // play, and has no particles.
 
@@ -29,13 +32,13 @@ class ParticleSystem : public Renderer {
   float PlayTime() const;
 
   // Particles keep the colour that they were born with.
-  Color StartColor() const { return m_settings.startColor; }
-  void SetStartColor(Color startColor) { m_settings.startColor = startColor; }
+  Color StartColor() const { return m_startColor; }
+  void SetStartColor(Color startColor) { m_startColor = startColor; }
   // Does nothing to a system without trails.
   void SetTrailColor(Color trailColor);
   // As a fraction of the sheet. A range stops short of the frame at its upper end.
   void SetFrame(FloatRange frame) {
-    m_settings.frame = frame;
+    m_frame = frame;
     ForgetLives();
   }
   // Stretches the box and the radius, but not the particles or their speed.
@@ -58,6 +61,10 @@ class ParticleSystem : public Renderer {
   void OnEnable() override;
   void OnDisable() override;
 
+  void Adopt(std::shared_ptr<const ParticleSettings> settings);
+  // The shared settings with this system's own changes.
+  ParticleSettings OwnSettings() const;
+
   void Restart();
   void RemoveAll();
   bool IsPlayingItself() const;
@@ -76,7 +83,11 @@ class ParticleSystem : public Renderer {
   void FindParticles(std::vector<Particle>& particles) const;
   void DrawTrail(DrawList& list, const ParticleLife& life, float age) const;
 
-  ParticleSettings m_settings;
+  // Shared by all the systems read from one text. What a system may change of them is its own.
+  std::shared_ptr<const ParticleSettings> m_settings;
+  Color m_startColor;
+  FloatRange m_frame;
+  std::optional<Color> m_trailColor;
   bool m_hasSettings = false;  // Read from a text, which may have changed them from the defaults.
   Vec2 m_shapeScale{1};
   RoutineHandle m_emission;

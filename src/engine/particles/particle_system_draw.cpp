@@ -24,15 +24,15 @@ void ForEachLiving(const std::vector<ParticleBirth>& births, const Visit& visit)
 
 const ParticleLife& ParticleSystem::LifeOf(const ParticleBirth& birth) const {
   if (!birth.life) {
-    const bool isLocal = m_settings.space == ParticleSpace::Local;
-    birth.life.emplace(m_settings, birth, isLocal ? Object().LocalToWorld() : birth.emitter,
-                       m_shapeScale);
+    const bool isLocal = m_settings->space == ParticleSpace::Local;
+    birth.life.emplace(*m_settings, birth, isLocal ? Object().LocalToWorld() : birth.emitter,
+                       m_shapeScale, m_frame);
   }
   return *birth.life;
 }
 
 void ParticleSystem::KeepLivesInPlace() const {
-  if (m_settings.space != ParticleSpace::Local) return;
+  if (m_settings->space != ParticleSpace::Local) return;
   const Affine& space = Object().LocalToWorld();
   if (space == m_livesSpace) return;
   ForgetLives();
@@ -66,13 +66,13 @@ std::span<const Particle> ParticleSystem::Particles(const DrawList& list) const 
 
 void ParticleSystem::Draw(DrawList& list) const {
   if (Clock::Now() >= m_lastDeath) return;
-  if (m_settings.trail) {
+  if (m_settings->trail) {
     KeepLivesInPlace();
     ForEachLiving(m_births, [&](const ParticleBirth& birth, float age) {
       DrawTrail(list, LifeOf(birth), age);
     });
   }
-  DrawParticles(list, Particles(list), m_settings.blend);
+  DrawParticles(list, Particles(list), m_settings->blend);
 }
 
 void ParticleSystem::DrawParticles(DrawList& list, std::span<const Particle> particles,
@@ -90,9 +90,9 @@ void ParticleSystem::DrawParticles(DrawList& list, std::span<const Particle> par
 }
 
 void ParticleSystem::DrawTrail(DrawList& list, const ParticleLife& life, float age) const {
-  const ParticleTrail& trail = *m_settings.trail;
+  const ParticleTrail& trail = *m_settings->trail;
   const Particle head = life.At(age);
-  const Color tint = trail.color ? *trail.color * WithAlpha(kWhite, head.color.a) : head.color;
+  const Color tint = m_trailColor ? *m_trailColor * WithAlpha(kWhite, head.color.a) : head.color;
   const float width = std::abs(head.size.y) * trail.width;
   const float tailAge = std::max(0.f, age - trail.time);
 
@@ -102,6 +102,7 @@ void ParticleSystem::DrawTrail(DrawList& list, const ParticleLife& life, float a
     points[i] = {life.PositionAt(glm::mix(tailAge, age, towardHead)), width * towardHead,
                  WithAlpha(kWhite, towardHead)};
   }
-  const Brush brush{trail.sprite ? trail.sprite->texture : nullptr, tint * color, m_settings.blend};
+  const Brush brush{trail.sprite ? trail.sprite->texture : nullptr, tint * color,
+                    m_settings->blend};
   DrawStrip(list, brush, trail.sprite ? trail.sprite->uv : Rect{}, points);
 }

@@ -52,11 +52,11 @@ struct Icing {
 
 struct IcedCake {
   int slices = 8;
-  Icing icing;
+  std::shared_ptr<const Icing> icing;
 
   void Describe(Fields& field) {
     field("slices", slices);
-    field.ReadOnce(icing);
+    field.ReadShared(icing);
   }
 };
 
@@ -96,16 +96,18 @@ TEST(Fields, ABadValueIsRefusedWithItsPlace) {
   }
 }
 
-TEST(Fields, APartIsReadOnceForEachTextAndCopiedAfter) {
+TEST(Fields, APartIsReadOnceForEachTextAndSharedAfter) {
   const JsonDocument pink(R"({"slices": 6, "color": "pink", "thickness": 2})", "pink");
   const JsonDocument plain(R"({"slices": 4})", "plain");
   Icing::readings = 0;
+  const IcedCake first = ReadIcedCake(pink);
   for (int i = 0; i < 3; ++i) {
     const IcedCake cake = ReadIcedCake(pink);
     EXPECT_EQ(cake.slices, 6);
-    EXPECT_EQ(cake.icing.color, "pink");
-    EXPECT_EQ(cake.icing.thickness, 2);
-    EXPECT_EQ(ReadIcedCake(plain).icing.color, "white");
+    EXPECT_EQ(cake.icing, first.icing);
+    EXPECT_EQ(cake.icing->color, "pink");
+    EXPECT_EQ(cake.icing->thickness, 2);
+    EXPECT_EQ(ReadIcedCake(plain).icing->color, "white");
   }
   EXPECT_EQ(Icing::readings, 2);
 }
@@ -114,13 +116,13 @@ TEST(Fields, APartIsReadAgainOnceItsDocumentIsWritten) {
   JsonDocument document;
   for (const char* color : {"pink", "blue"}) {
     IcedCake cake;
-    cake.icing.color = color;
+    cake.icing = std::make_shared<const Icing>(Icing{.color = color});
     WriteJson(document.Output(), cake);
-    EXPECT_EQ(ReadIcedCake(document).icing.color, color);
+    EXPECT_EQ(ReadIcedCake(document).icing->color, color);
   }
 }
 
-TEST(Fields, APartReadOnceIsRefusedAtEveryReading) {
+TEST(Fields, ASharedPartIsRefusedAtEveryReading) {
   const std::pair<const char*, const char*> cases[] = {
       {R"({"thickness": 0})", "cake: icing must be thicker than nothing"},
       {R"({"color": "red", "sprinkles": true})", "cake: sprinkles: unknown field"},

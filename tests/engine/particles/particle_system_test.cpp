@@ -1,5 +1,6 @@
 #include "engine/particles/particle_system.h"
 
+#include <algorithm>
 #include <set>
 #include <span>
 #include <vector>
@@ -235,6 +236,35 @@ TEST_F(ParticleSystemTest, EveryInstanceOfATemplateHasItsSettingsAndItsOverrides
       EXPECT_NEAR(glm::length(particle.position), 1, 1e-3f);
     }
   }
+}
+
+TEST_F(ParticleSystemTest, WhatOneInstanceChangesIsItsOwn) {
+  AddSprite("round", {1, 1});
+  const Sprite& square = AddSprite("square", {1, 1});
+  const Template& sparks = AddTemplate("Sparks", R"({"ParticleSystem": {"burst": 1, "speed": 1,
+    "sprites": ["round", "square"], "startColor": "#00ff00", "trail": {"color": "#0000ff"}}})");
+  auto& changed = *sparks.Instantiate(Root()).GetComponent<ParticleSystem>();
+  changed.SetStartColor(kBlack);
+  changed.SetFrame({0.5f, 0.5f});
+  changed.SetTrailColor(kWhite);
+  const auto& plain = *sparks.Instantiate(Root()).GetComponent<ParticleSystem>();
+  Step(3);
+
+  EXPECT_EQ(plain.StartColor(), Color(0, 1, 0, 1));
+  EXPECT_THAT(plain.Particles().at(0).color, IsNear(Color(0, 1, 0, 1)));
+  EXPECT_NE(plain.Particles().at(0).sprite, &square);
+  EXPECT_THAT(changed.Particles().at(0).color, IsNear(kBlack));
+  EXPECT_EQ(changed.Particles().at(0).sprite, &square);
+  const auto drawsBlue = [](const ParticleSystem& system) {
+    DrawList list;
+    list.Reset({4, 4}, kBlack);
+    system.Draw(list);
+    return std::ranges::any_of(list.Vertices(), [](const DrawList::PackedVertex& vertex) {
+      return vertex.color[0] == 0 && vertex.color[1] == 0 && vertex.color[2] > 0;
+    });
+  };
+  EXPECT_TRUE(drawsBlue(plain));
+  EXPECT_FALSE(drawsBlue(changed));
 }
 
 TEST_F(ParticleSystemTest, RefusesSettingsThatCouldHangOrMislead) {
