@@ -14,7 +14,8 @@
 // What stays as it is when an object gets another parent.
 enum class Keep { LocalPlacement, WorldPlacement };
 
-class SceneObject : public Tracked {
+// Each starts a cache line, which then holds all that the scene drawer reads of most objects.
+class alignas(64) SceneObject : public Tracked {
  public:
   ~SceneObject();
 
