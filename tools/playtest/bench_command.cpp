@@ -133,13 +133,16 @@ class FrameMeter {
   void Finish(SteadyClock::duration tickTime) {
     const auto listStart = SteadyClock::now();
     m_game.engine->Draw(m_list);
-    logicMs.push_back(Milliseconds(tickTime + (SteadyClock::now() - listStart)));
+    const auto listEnd = SteadyClock::now();
+    logicMs.push_back(Milliseconds(tickTime + (listEnd - listStart)));
     tickMs.push_back(Milliseconds(tickTime));
-    if (m_screen) m_screen->PaintAndWait(m_list);
-    frameMs.push_back(Milliseconds(SteadyClock::now() - m_lastFrameEnd));
-    // The bench's own counting is no part of a frame, this one's or the next's.
+    // The bench's own counting is no part of a frame, this one's or the next's. It comes before
+    // the painting, so that the next tick finds the caches and the heap as the game leaves them.
     drawCallsMax = std::max(drawCallsMax, static_cast<int>(m_list.Batches().size()));
     pixels.push_back(CoveredPixels(m_list));
+    const auto countingTime = SteadyClock::now() - listEnd;
+    if (m_screen) m_screen->PaintAndWait(m_list);
+    frameMs.push_back(Milliseconds(SteadyClock::now() - m_lastFrameEnd - countingTime));
     m_lastFrameEnd = SteadyClock::now();
   }
 
