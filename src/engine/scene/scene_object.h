@@ -14,7 +14,6 @@
 // What stays as it is when an object gets another parent.
 enum class Keep { LocalPlacement, WorldPlacement };
 
-// Each starts a cache line, which then holds all that the scene drawer reads of most objects.
 class alignas(64) SceneObject : public Tracked {
  public:
   ~SceneObject();
@@ -146,7 +145,8 @@ class alignas(64) SceneObject : public Tracked {
     return static_cast<uint8_t>(1u << static_cast<int>(role));
   }
 
-  // What the scene drawer reads of every object comes first, to share a cache line.
+  // What the scene drawer reads of every object comes first, and the object starts a cache line,
+  // so that it is one line.
   std::vector<std::unique_ptr<SceneObject>> m_children;
   std::vector<std::unique_ptr<Component>> m_components;
   bool m_isActiveSelf = true;
