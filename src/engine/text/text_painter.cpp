@@ -66,29 +66,48 @@ struct Painter {
     std::vector<PaintedGlyphs::Quad> quads;
     for (const TextLayout::PlacedGlyph& glyph : layout.glyphs) {
       const GlyphAtlas::Picture& picture = atlas.Get(list, glyph.glyph, pen);
-      if (picture.texture)
-        quads.push_back({picture.texture, glyph.character, Corners(glyph, picture, coat)});
+      if (picture.texture) quads.push_back(QuadOf(glyph, picture, coat));
     }
     return quads;
   }
 
-  std::array<Vertex, 4> Corners(const TextLayout::PlacedGlyph& glyph,
-                                const GlyphAtlas::Picture& picture, const Coat& coat) const {
+  PaintedGlyphs::Quad QuadOf(const TextLayout::PlacedGlyph& glyph,
+                             const GlyphAtlas::Picture& picture, const Coat& coat) const {
     const TextLayout::Character& character = layout.characters[glyph.character];
     const Affine placement = character.Placement();
-    const auto corner = [&](Vec2 fraction) {
-      const Vec2 flat = glyph.origin + picture.rect.PointAt(fraction) * em;
-      return Vertex{placement.Map(flat) + Vec3(coat.offset * em, 0), picture.uv.PointAt(fraction),
-                    coat.isFace ? GradientAt(flat.y - character.baseline) : kWhite};
+    const auto flat = [&](Vec2 fraction) {
+      return glyph.origin + picture.rect.PointAt(fraction) * em;
     };
-    return {corner({0, 0}), corner({1, 0}), corner({0, 1}), corner({1, 1})};
+    // Lies in the plane of the layout, whose depth is 0.
+    const auto corner = [&](Vec2 fraction) {
+      return Vec2(placement.Map(flat(fraction))) + coat.offset * em;
+    };
+    return {picture.texture,
+            static_cast<uint32_t>(glyph.character),
+            {flat({0, 0}).y - character.baseline, flat({0, 1}).y - character.baseline},
+            {corner({0, 0}), corner({1, 0}), corner({0, 1}), corner({1, 1})},
+            picture.uv.PointAt({0, 0}),
+            picture.uv.PointAt({1, 1})};
   }
 
-  void Paint(const Coat& coat, const std::vector<PaintedGlyphs::Quad>& quads) const {
+  std::array<Vertex, 4> Corners(const PaintedGlyphs::Quad& quad, const Coat& coat) const {
+    const Color lower = coat.isFace ? GradientAt(quad.heights[0]) : kWhite;
+    const Color upper = coat.isFace ? GradientAt(quad.heights[1]) : kWhite;
+    const Vec2 uvMin = quad.uvLowerLeft;
+    const Vec2 uvMax = quad.uvUpperRight;
+    return {Vertex{Vec3(quad.corners[0], 0), uvMin, lower},
+            Vertex{Vec3(quad.corners[1], 0), {uvMax.x, uvMin.y}, lower},
+            Vertex{Vec3(quad.corners[2], 0), {uvMin.x, uvMax.y}, upper},
+            Vertex{Vec3(quad.corners[3], 0), uvMax, upper}};
+  }
+
+  void Paint(const Coat& coat, const PaintedGlyphs& painted, size_t coatIndex) const {
     static constexpr uint16_t kIndices[] = {0, 1, 2, 2, 1, 3};
-    for (const PaintedGlyphs::Quad& quad : quads) {
-      const Color color = coat.ColorOf(layout.characters[quad.character].color);
-      list.AddTriangles({quad.texture, color}, toWorld, quad.corners, kIndices);
+    for (const PaintedGlyphs::Quad& quad : painted.coats[coatIndex]) {
+      const Color color = painted.hasTaggedColors
+                              ? coat.ColorOf(layout.characters[quad.character].color)
+                              : coat.color;
+      list.AddTriangles({quad.texture, color}, toWorld, Corners(quad, coat), kIndices);
     }
 
     for (const TextLayout::Rule& rule : layout.rules) {
@@ -124,10 +143,12 @@ void PaintText(DrawList& list, GlyphAtlas& atlas, const TextLayout& layout, cons
   const int64_t generation = atlas.Generation(list);
   if (painted.atlasGeneration != generation || !std::ranges::equal(painted.pens, pens) ||
       !(painted.style == paint.style)) {
-    painted = {paint.style, {pens.begin(), pens.end()}, generation, {}};
+    const bool hasTaggedColors = std::ranges::any_of(
+        layout.characters, [](const TextLayout::Character& c) { return c.color.has_value(); });
+    painted = {paint.style, {pens.begin(), pens.end()}, generation, hasTaggedColors, {}};
     for (size_t i = 0; i < coats.size(); ++i) {
       painted.coats.push_back(painter.QuadsOf(coats[i], pens[i]));
     }
   }
-  for (size_t i = 0; i < coats.size(); ++i) painter.Paint(coats[i], painted.coats[i]);
+  for (size_t i = 0; i < coats.size(); ++i) painter.Paint(coats[i], painted, i);
 }

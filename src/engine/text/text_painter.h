@@ -22,17 +22,25 @@ struct TextPaint {
 
 // The glyphs of one layout as they were last painted: each one's picture and corners, in the
 // layout's space. They hold while the style, the pens that the size on the screen picks and the
-// atlas's pictures stay, so that a text drawn again is only placed and tinted.
+// atlas's pictures stay, so that a text drawn again is only placed and tinted. A text is drawn in
+// every frame, so a quad keeps no more than its vertices need.
 struct PaintedGlyphs {
   struct Quad {
     const Texture* texture = nullptr;
-    size_t character = 0;
-    std::array<Vertex, 4> corners;
+    uint32_t character = 0;
+    // Of its lower and upper edges above the character's baseline, for the letters' gradient.
+    std::array<float, 2> heights{};
+    // Lower left, lower right, upper left and upper right.
+    std::array<Vec2, 4> corners;
+    Vec2 uvLowerLeft;
+    Vec2 uvUpperRight;
   };
 
   TextStyle style;
   std::vector<GlyphAtlas::Pen> pens;
   int64_t atlasGeneration = 0;
+  // Some character has a colour of its own.
+  bool hasTaggedColors = false;
   // One list for each coat of paint, in the order in which they are drawn.
   std::vector<std::vector<Quad>> coats;
 };
