@@ -51,16 +51,16 @@ class ParticleLife {
   Color m_color;
 };
 
-// All that is kept of a particle.
+// All that is kept of a particle. What a frame reads of it comes first.
 struct ParticleBirth {
   double DeathTime() const { return time + lifetime; }
 
   double time = 0;
   float lifetime = 0;
   float heading = 0;  // A fraction of the system's angle.
+  // Worked out when first drawn, and kept while the system's space and settings stay.
+  mutable std::optional<ParticleLife> life;
   uint64_t seed = 0;  // Settles all else that is left to chance.
   Color color;
   Affine emitter;
-  // Worked out when first drawn, and kept while the system's space and settings stay.
-  mutable std::optional<ParticleLife> life;
 };

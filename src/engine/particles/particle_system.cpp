@@ -183,10 +183,10 @@ void ParticleSystem::Emit(double time, float heading) {
   ParticleBirth birth{.time = time - kTimeTolerance,
                       .lifetime = chance.Range(m_settings->lifetime.min, m_settings->lifetime.max),
                       .heading = heading,
+                      .life = std::nullopt,
                       .seed = chance.Next(),
                       .color = m_startColor,
-                      .emitter = Object().LocalToWorld(),
-                      .life = std::nullopt};
+                      .emitter = Object().LocalToWorld()};
 
   // Born between two ticks, on the emitter's way: a fast one leaves a line rather than clumps.
   const auto ticksAgo = static_cast<float>((Clock::Now() - time) * Clock::kTicksPerSecond);

@@ -83,8 +83,17 @@ class ParticleSystem : public Renderer {
   void FindParticles(std::vector<Particle>& particles) const;
   void DrawTrail(DrawList& list, const ParticleLife& life, float age) const;
 
+  // What a frame reads comes first, to share as few cache lines as it can.
+
   // Shared by all the systems read from one text. What a system may change of them is its own.
   std::shared_ptr<const ParticleSettings> m_settings;
+  double m_lastDeath = 0;
+  // The dead stay in the list until their room is needed.
+  std::vector<ParticleBirth> m_births;
+  mutable std::vector<Particle> m_shown;
+  mutable int64_t m_shownFrame = 0;
+  mutable Affine m_livesSpace;
+
   Color m_startColor;
   FloatRange m_frame;
   std::optional<Color> m_trailColor;
@@ -92,13 +101,5 @@ class ParticleSystem : public Renderer {
   Vec2 m_shapeScale{1};
   RoutineHandle m_emission;
   Vec3 m_previousPosition;
-
-  // The dead stay in the list until their room is needed.
-  std::vector<ParticleBirth> m_births;
   double m_firstDeath = 0;
-  double m_lastDeath = 0;
-
-  mutable Affine m_livesSpace;
-  mutable std::vector<Particle> m_shown;
-  mutable int64_t m_shownFrame = 0;
 };
