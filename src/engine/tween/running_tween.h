@@ -50,9 +50,6 @@ class RunningTween : public Tracked {
   // Goes to a time that counts from the start of the delay.
   void Seek(TweenTime time, Pass pass);
 
-  Action onUpdate;
-  Action onComplete;
-
  protected:
   // `place` is kBeforeStart, or lies between 0 and m_length.
   virtual void Show(TweenTime /*place*/, Pass) {}
@@ -74,16 +71,20 @@ class RunningTween : public Tracked {
   void Complete();
 
   TweenTarget m_target;
-  Ease m_ease;
-  std::optional<Curve> m_curve;
-  TweenTime m_delay = 0;
-  int m_loops = 1;
-  LoopType m_loopType = LoopType::Restart;
-
   // The clock counts the delay too; the time played does not.
   TweenTime m_clock = 0;
   TweenTime m_played = kBeforeStart;
+  TweenTime m_delay = 0;
+  int m_loops = 1;
   int m_direction = 1;
+  Ease m_ease;
+  LoopType m_loopType = LoopType::Restart;
   bool m_isStep = false;
   bool m_isKilled = false;
+  std::optional<Curve> m_curve;
+
+ public:
+  // After the state that every tick reads, so that it shares fewer cache lines.
+  Action onUpdate;
+  Action onComplete;
 };

@@ -24,8 +24,9 @@ class Motion : public RunningTween {
     (*m_show)(ProgressAt(place));
   }
 
-  Begin m_begin;
+  // Read by every tick, and so nearer the tween's own state.
   std::optional<std::invoke_result_t<Begin>> m_show;
+  Begin m_begin;
 };
 
 template <class Begin>
