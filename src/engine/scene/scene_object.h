@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/base/math.h"
+#include "engine/base/small_vector.h"
 #include "engine/scene/component.h"
 
 // What stays as it is when an object gets another parent.
@@ -24,7 +25,7 @@ class alignas(64) SceneObject : public Tracked {
   // Hierarchy.
 
   SceneObject* Parent() const { return m_parent; }
-  const std::vector<std::unique_ptr<SceneObject>>& Children() const { return m_children; }
+  const SmallVector<std::unique_ptr<SceneObject>>& Children() const { return m_children; }
   SceneObject& AddChild(std::string name);
   // The object becomes the parent's last child.
   void SetParent(SceneObject& parent, Keep keep = Keep::LocalPlacement);
@@ -74,7 +75,7 @@ class alignas(64) SceneObject : public Tracked {
 
   // Components. T may be a base class or an interface.
 
-  const std::vector<std::unique_ptr<Component>>& Components() const { return m_components; }
+  const SmallVector<std::unique_ptr<Component>>& Components() const { return m_components; }
   // Whether any of its components, live or not, has the role; the scene drawer reads no further
   // into an object without it.
   bool HasDrawRole(DrawRole role) const { return (m_drawRoles & RoleBit(role)) != 0; }
@@ -147,8 +148,8 @@ class alignas(64) SceneObject : public Tracked {
 
   // What the scene drawer reads of every object comes first, and the object starts a cache line,
   // so that it is one line.
-  std::vector<std::unique_ptr<SceneObject>> m_children;
-  std::vector<std::unique_ptr<Component>> m_components;
+  SmallVector<std::unique_ptr<SceneObject>> m_children;
+  SmallVector<std::unique_ptr<Component>> m_components;
   bool m_isActiveSelf = true;
   bool m_isActive = true;
   bool m_isInstanceRoot = false;
