@@ -155,13 +155,15 @@ class alignas(64) SceneObject : public Tracked {
   bool m_isInstanceRoot = false;
   bool m_isDestroyed = false;
   uint8_t m_drawRoles = 0;
-
-  std::string m_name;
   SceneObject* m_parent = nullptr;
 
+  // What every renderer reads of its object, where it is in the world and whether that is still
+  // to be worked out, starts the next line.
+  alignas(64) mutable Affine m_localToWorld;
+  mutable bool m_isPlacementStale = true;
   Vec3 m_position;
   Vec3 m_angles;
   Vec3 m_scale{1};
-  mutable Affine m_localToWorld;
-  mutable bool m_isPlacementStale = true;
+
+  std::string m_name;
 };
