@@ -150,6 +150,24 @@ void DrawList::AddQuad(const Brush& brush, const Affine& toWorld, const Rect& re
   AddIndices(brush.texture, start, bounds, kQuadIndices);
 }
 
+void DrawList::AddQuad(const Brush& brush, const Affine& toWorld, const Rect& rect,
+                       const Rect& uv, Color lower, Color upper) {
+  const size_t start = m_vertices.size();
+  AddQuad(brush, toWorld, rect, uv);
+  if (m_vertices.size() == start) return;
+
+  const Color tint = TintOf(brush);
+  const auto shade = [&](size_t firstCorner, Color color) {
+    if (color == kWhite) return;
+    uint8_t packed[4];
+    PackColor(color * tint, brush.blend, packed);
+    std::ranges::copy(packed, m_vertices[start + firstCorner].color);
+    std::ranges::copy(packed, m_vertices[start + firstCorner + 1].color);
+  };
+  shade(0, lower);
+  shade(2, upper);
+}
+
 Color DrawList::TintOf(const Brush& brush) const {
   return WithAlpha(brush.color, brush.color.a * m_opacities.back());
 }

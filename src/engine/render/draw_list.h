@@ -103,6 +103,9 @@ class DrawList {
   void AddTriangles(const Brush& brush, const Affine& toWorld, std::span<const Vertex> vertices,
                     std::span<const uint16_t> indices);
   void AddQuad(const Brush& brush, const Affine& toWorld, const Rect& rect, const Rect& uv);
+  // As above, with the lower corners in `lower` and the upper ones in `upper`, over the brush's.
+  void AddQuad(const Brush& brush, const Affine& toWorld, const Rect& rect, const Rect& uv,
+               Color lower, Color upper);
   // The whole sprite, stretched over the rectangle.
   void AddSprite(const Sprite& sprite, const Affine& toWorld, const Rect& rect, Color color,
                  Blend blend = Blend::Normal);

@@ -82,32 +82,30 @@ struct Painter {
     const auto corner = [&](Vec2 fraction) {
       return Vec2(placement.Map(flat(fraction))) + coat.offset * em;
     };
+    const Vec2 lowerLeft = corner({0, 0});
     return {picture.texture,
             static_cast<uint32_t>(glyph.character),
             {flat({0, 0}).y - character.baseline, flat({0, 1}).y - character.baseline},
-            {corner({0, 0}), corner({1, 0}), corner({0, 1}), corner({1, 1})},
-            picture.uv.PointAt({0, 0}),
-            picture.uv.PointAt({1, 1})};
-  }
-
-  std::array<Vertex, 4> Corners(const PaintedGlyphs::Quad& quad, const Coat& coat) const {
-    const Color lower = coat.isFace ? GradientAt(quad.heights[0]) : kWhite;
-    const Color upper = coat.isFace ? GradientAt(quad.heights[1]) : kWhite;
-    const Vec2 uvMin = quad.uvLowerLeft;
-    const Vec2 uvMax = quad.uvUpperRight;
-    return {Vertex{Vec3(quad.corners[0], 0), uvMin, lower},
-            Vertex{Vec3(quad.corners[1], 0), {uvMax.x, uvMin.y}, lower},
-            Vertex{Vec3(quad.corners[2], 0), {uvMin.x, uvMax.y}, upper},
-            Vertex{Vec3(quad.corners[3], 0), uvMax, upper}};
+            lowerLeft,
+            corner({1, 0}) - lowerLeft,
+            corner({0, 1}) - lowerLeft,
+            picture.uv};
   }
 
   void Paint(const Coat& coat, const PaintedGlyphs& painted, size_t coatIndex) const {
-    static constexpr uint16_t kIndices[] = {0, 1, 2, 2, 1, 3};
+    static constexpr Rect kUnitSquare{{0, 0}, {1, 1}};
     for (const PaintedGlyphs::Quad& quad : painted.coats[coatIndex]) {
       const Color color = painted.hasTaggedColors
                               ? coat.ColorOf(layout.characters[quad.character].color)
                               : coat.color;
-      list.AddTriangles({quad.texture, color}, toWorld, Corners(quad, coat), kIndices);
+      const Brush brush{quad.texture, color};
+      const Affine glyphToWorld = toWorld * quad.ToLayout();
+      if (coat.isFace) {
+        list.AddQuad(brush, glyphToWorld, kUnitSquare, quad.uv, GradientAt(quad.heights[0]),
+                     GradientAt(quad.heights[1]));
+      } else {
+        list.AddQuad(brush, glyphToWorld, kUnitSquare, quad.uv);
+      }
     }
 
     for (const TextLayout::Rule& rule : layout.rules) {

@@ -30,10 +30,14 @@ struct PaintedGlyphs {
     uint32_t character = 0;
     // Of its lower and upper edges above the character's baseline, for the letters' gradient.
     std::array<float, 2> heights{};
-    // Lower left, lower right, upper left and upper right.
-    std::array<Vec2, 4> corners;
-    Vec2 uvLowerLeft;
-    Vec2 uvUpperRight;
+    // Maps the unit square onto the glyph's picture: its lower left corner and the edges to the
+    // lower right and the upper left, which a placement may turn or slant.
+    Vec2 lowerLeft;
+    Vec2 across;
+    Vec2 up;
+    Rect uv;
+
+    Affine ToLayout() const { return {across, up, 1, Vec3(lowerLeft, 0)}; }
   };
 
   TextStyle style;

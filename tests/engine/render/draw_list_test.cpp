@@ -5,6 +5,7 @@
 #include <cstring>
 #include <set>
 #include <string>
+#include <utility>
 
 #include <fmt/core.h>
 #include <gtest/gtest.h>
@@ -169,10 +170,6 @@ TEST(DrawListTest, AQuadPacksAsItsFourCornersWouldAsTriangles) {
   const Plain page;
   const Rect rect{{-1, -0.5f}, {2, 1.5f}};
   const Rect uv{{0.1f, 0.9f}, {0.6f, 0.2f}};
-  const Vertex corners[] = {{{rect.min, 0}, uv.min},
-                            {{rect.max.x, rect.min.y, 0}, {uv.max.x, uv.min.y}},
-                            {{rect.min.x, rect.max.y, 0}, {uv.min.x, uv.max.y}},
-                            {{rect.max, 0}, uv.max}};
   const uint16_t indices[] = {0, 1, 2, 2, 1, 3};
   // Beyond the depths told apart, turned and stretched, tilted.
   const Affine placements[] = {
@@ -180,18 +177,31 @@ TEST(DrawListTest, AQuadPacksAsItsFourCornersWouldAsTriangles) {
       Affine::FromPlacement({8, 12, -3}, {0, 0, 30}, {2, -0.5f, 1}),
       Affine::FromPlacement({5, 5, 1}, {20, 10, 0}, {1, 1, 3}),
   };
-  for (const Blend blend : {Blend::Normal, Blend::Additive}) {
-    for (const Affine& placement : placements) {
-      const Brush brush{&page, Color(0.9f, 0.4f, 0.2f, 0.7f), blend};
-      DrawList quad = ListOnScreen();
-      quad.AddQuad(brush, placement, rect, uv);
-      DrawList triangles = ListOnScreen();
-      triangles.AddTriangles(brush, placement, corners, indices);
-      ASSERT_EQ(quad.Vertices().size(), 4u);
-      EXPECT_EQ(std::memcmp(quad.Vertices().data(), triangles.Vertices().data(),
-                            4 * sizeof(DrawList::PackedVertex)),
-                0);
-      EXPECT_EQ(quad.Indices(), triangles.Indices());
+  // Plain, and shaded from the lower edge to the upper.
+  const std::pair<Color, Color> edges[] = {{kWhite, kWhite},
+                                           {Color(0.2f, 0.5f, 1, 0.5f), Color(1, 1, 0.3f, 1)}};
+  for (const auto& [lower, upper] : edges) {
+    const Vertex corners[] = {{{rect.min, 0}, uv.min, lower},
+                              {{rect.max.x, rect.min.y, 0}, {uv.max.x, uv.min.y}, lower},
+                              {{rect.min.x, rect.max.y, 0}, {uv.min.x, uv.max.y}, upper},
+                              {{rect.max, 0}, uv.max, upper}};
+    for (const Blend blend : {Blend::Normal, Blend::Additive}) {
+      for (const Affine& placement : placements) {
+        const Brush brush{&page, Color(0.9f, 0.4f, 0.2f, 0.7f), blend};
+        DrawList quad = ListOnScreen();
+        if (lower == kWhite) {
+          quad.AddQuad(brush, placement, rect, uv);
+        } else {
+          quad.AddQuad(brush, placement, rect, uv, lower, upper);
+        }
+        DrawList triangles = ListOnScreen();
+        triangles.AddTriangles(brush, placement, corners, indices);
+        ASSERT_EQ(quad.Vertices().size(), 4u);
+        EXPECT_EQ(std::memcmp(quad.Vertices().data(), triangles.Vertices().data(),
+                              4 * sizeof(DrawList::PackedVertex)),
+                  0);
+        EXPECT_EQ(quad.Indices(), triangles.Indices());
+      }
     }
   }
 }
