@@ -45,6 +45,7 @@ void GravityDisplayer::Play(Trail trail) {
   AnimationRoutine.Stop();
   if (m_Board->DropDir() != DROP_DIR::U) UseDefaultGravity = false;
   m_target->sprite = m_dropDirections[static_cast<int>(m_Board->DropDir())];
+  m_target->Object().SetActive(true);
   AnimationRoutine = StartRoutine(RunAnimation(trail));
 }
 
@@ -55,7 +56,13 @@ void GravityDisplayer::Disable() {
 
 void GravityDisplayer::Hide() {
   AnimationRoutine.Stop();
+  SwitchOff();
+}
+
+// An arrow that shows nothing is switched off, so that drawing passes it by.
+void GravityDisplayer::SwitchOff() {
   m_target->color.a = 0;
+  m_target->Object().SetActive(false);
 }
 
 Routine GravityDisplayer::RunAnimation(Trail trail) {
@@ -73,7 +80,7 @@ Routine GravityDisplayer::RunAnimation(Trail trail) {
     }
     co_await NextFrame();
   }
-  m_target->color.a = 0;
+  SwitchOff();
 }
 
 Routine GravityDisplayer::DisableAnimation() {
@@ -82,5 +89,5 @@ Routine GravityDisplayer::DisableAnimation() {
     m_target->color.a = alpha * (1 - time / kFadeTime);
     co_await NextFrame();
   }
-  m_target->color.a = 0;
+  SwitchOff();
 }

@@ -36,6 +36,7 @@ class GravityDisplayer : public Component {
   void OnDisable() override;
 
   void Play(Trail trail);
+  void SwitchOff();
   Routine RunAnimation(Trail trail);
   Routine DisableAnimation();
 
