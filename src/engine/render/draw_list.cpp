@@ -150,8 +150,8 @@ void DrawList::AddQuad(const Brush& brush, const Affine& toWorld, const Rect& re
   AddIndices(brush.texture, start, bounds, kQuadIndices);
 }
 
-void DrawList::AddQuad(const Brush& brush, const Affine& toWorld, const Rect& rect,
-                       const Rect& uv, Color lower, Color upper) {
+void DrawList::AddQuad(const Brush& brush, const Affine& toWorld, const Rect& rect, const Rect& uv,
+                       Color lower, Color upper) {
   const size_t start = m_vertices.size();
   AddQuad(brush, toWorld, rect, uv);
   if (m_vertices.size() == start) return;
