@@ -174,14 +174,18 @@ TEST_F(DropTest, TheArrowsStopWhereTheirWayRunsInACircle) {
           v  v
           v^ >
           <  v)");
+  const SceneObject& lastPicture = *Cell(0, 2).Object().Find("Arrow");
+  EXPECT_FALSE(lastPicture.IsActiveSelf()) << "an arrow that shows nothing is switched off";
   Match().ShowGravity();
   const GravityDisplayer& lastArrow = *Cell(0, 2).m_GravityDisplayer;
 
   StepSeconds(0.7f);
   EXPECT_TRUE(lastArrow.IsBusy());
+  EXPECT_TRUE(lastPicture.IsActiveSelf());
   EXPECT_FALSE(GravityDisplayer::UseDefaultGravity);
   StepSeconds(2);
   EXPECT_FALSE(lastArrow.IsBusy());
+  EXPECT_FALSE(lastPicture.IsActiveSelf());
 }
 
 }  // namespace
