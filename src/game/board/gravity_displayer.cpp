@@ -51,7 +51,11 @@ void GravityDisplayer::Play(Trail trail) {
 
 void GravityDisplayer::Disable() {
   AnimationRoutine.Stop();
-  if (m_target->color.a > 0) AnimationRoutine = StartRoutine(DisableAnimation());
+  if (m_target->color.a > 0) {
+    AnimationRoutine = StartRoutine(DisableAnimation());
+  } else {
+    SwitchOff();
+  }
 }
 
 void GravityDisplayer::Hide() {
