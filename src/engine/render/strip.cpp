@@ -30,6 +30,7 @@ Vec2 ToLeftEdge(Vec2 stepIn, Vec2 stepOut) {
 void DrawStrip(DrawList& list, const Brush& brush, const Rect& uv,
                std::span<const StripPoint> points) {
   std::vector<StripPoint> path;
+  path.reserve(points.size());
   std::ranges::unique_copy(points, std::back_inserter(path), Coincide);
   if (path.size() < 2) return;
 
@@ -38,7 +39,9 @@ void DrawStrip(DrawList& list, const Brush& brush, const Rect& uv,
   for (size_t i = 0; i < last; ++i) length += glm::length(Step(path[i], path[i + 1]));
 
   std::vector<Vertex> vertices;
+  vertices.reserve(2 * path.size());
   std::vector<uint16_t> indices;
+  indices.reserve(6 * last);
   float travelled = 0;
   Vec2 stepIn = Step(path[0], path[1]);
   for (size_t i = 0; i <= last; ++i) {

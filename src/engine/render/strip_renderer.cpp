@@ -20,12 +20,14 @@ void StripRenderer::Describe(Fields& field) {
 
 void StripRenderer::DrawThrough(std::span<const Vec3> path, DrawList& list) const {
   std::vector<float> distances{0};
+  distances.reserve(path.size());
   for (size_t i = 1; i < path.size(); ++i) {
     distances.push_back(distances.back() + glm::length(Vec2(path[i] - path[i - 1])));
   }
   if (distances.back() == 0) return;
 
   std::vector<StripPoint> points;
+  points.reserve(path.size());
   for (size_t i = 0; i < path.size(); ++i) {
     const float t = distances[i] / distances.back();
     points.push_back(
