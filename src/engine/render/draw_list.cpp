@@ -67,9 +67,9 @@ void DrawList::Reset(Vec2i screenSize, Color clearColor) {
   ++m_stateVersion;
   m_outerClips.clear();
   m_opacities.assign(1, 1.f);
-  m_vertices.clear();
+  m_vertices.Clear();
   for (OpenBatch& open : m_open) {
-    open.indices.clear();
+    open.indices.Clear();
     m_spareIndices.push_back(std::move(open.indices));
   }
   m_open.clear();
@@ -144,7 +144,7 @@ void DrawList::AddQuad(const Brush& brush, const Affine& toWorld, const Rect& re
   const Rect bounds = PackQuad(m_worldToClip * toWorld, rect, uv, tint, brush.blend);
   // Culled by the corners packed, which costs less than mapping the rectangle into the world first.
   if (bounds.Intersection(kClipView).IsEmpty()) {
-    m_vertices.resize(start);
+    m_vertices.Truncate(start);
     return;
   }
   AddIndices(brush.texture, start, bounds, kQuadIndices);
@@ -184,8 +184,10 @@ Rect DrawList::PackCorners(const Affine& toClip, std::span<const Vertex> vertice
   PackColor(tint, blend, tinted.color);
   Vec2 low(std::numeric_limits<float>::max());
   Vec2 high(std::numeric_limits<float>::lowest());
+  PackedVertex* out = m_vertices.Append(vertices.size()).data();
   for (const Vertex& vertex : vertices) {
-    PackedVertex& packed = m_vertices.emplace_back(tinted);
+    PackedVertex& packed = *out++;
+    packed = tinted;
     packed.position = toClip.Map(vertex.position);
     packed.position.z = glm::clamp(packed.position.z, -1.f, 1.f);
     packed.uv = vertex.uv;
@@ -213,11 +215,12 @@ Rect DrawList::PackQuad(const Affine& toClip, const Rect& rect, const Rect& uv, 
   const std::array<Vec2, 4> positions{origin + (left + bottom), origin + (right + bottom),
                                       origin + (left + top), origin + (right + top)};
   const std::array<Vec2, 4> uvs{uv.min, Vec2(uv.max.x, uv.min.y), Vec2(uv.min.x, uv.max.y), uv.max};
+  const std::span<PackedVertex> packed = m_vertices.Append(4);
   for (size_t i = 0; i < 4; ++i) {
     corner.position.x = positions[i].x;
     corner.position.y = positions[i].y;
     corner.uv = uvs[i];
-    m_vertices.push_back(corner);
+    packed[i] = corner;
   }
   const auto [a, b, c, d] = positions;
   return {glm::min(glm::min(glm::min(a, b), c), d), glm::max(glm::max(glm::max(a, b), c), d)};
@@ -234,7 +237,8 @@ void DrawList::AddIndices(const Texture* texture, uint32_t start, const Rect& bo
     for (size_t i = start; i < m_vertices.size(); ++i) m_vertices[i].uv = plainUv;
   }
   const uint32_t base = start - batch.firstVertex;
-  for (const uint16_t index : indices) batch.indices.push_back(static_cast<uint16_t>(base + index));
+  std::ranges::transform(indices, batch.indices.Append(indices.size()).begin(),
+                         [base](uint16_t index) { return static_cast<uint16_t>(base + index); });
   batch.bounds = Around(batch.bounds, bounds);
   m_isClosed = false;
 }
@@ -298,7 +302,7 @@ DrawList::OpenBatch& DrawList::BatchFor(const Rect& bounds, size_t vertexCount) 
     }
     if (Touch(batch.bounds, bounds)) break;
   }
-  std::vector<uint16_t> indices;
+  ReusedVector<uint16_t> indices;
   if (!m_spareIndices.empty()) {
     indices = std::move(m_spareIndices.back());
     m_spareIndices.pop_back();
@@ -341,6 +345,7 @@ void DrawList::Close() const {
   for (const OpenBatch& open : m_open) {
     m_batches.push_back({open.state, open.firstVertex, static_cast<uint32_t>(m_indices.size()),
                          static_cast<uint32_t>(open.indices.size())});
-    m_indices.insert(m_indices.end(), open.indices.begin(), open.indices.end());
+    const std::span<const uint16_t> indices = open.indices.Items();
+    m_indices.insert(m_indices.end(), indices.begin(), indices.end());
   }
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/base/math.h"
+#include "engine/base/reused_vector.h"
 
 class Texture;
 struct Sprite;
@@ -124,7 +125,7 @@ class DrawList {
 
   Vec2i ScreenSize() const { return m_screenSize; }
   Color ClearColor() const { return m_clearColor; }
-  const std::vector<PackedVertex>& Vertices() const { return m_vertices; }
+  std::span<const PackedVertex> Vertices() const { return m_vertices.Items(); }
   const std::vector<uint16_t>& Indices() const;
   const std::vector<Batch>& Batches() const;
   const std::vector<const Texture*>& Warmed() const { return m_warmed; }
@@ -134,7 +135,7 @@ class DrawList {
   struct OpenBatch {
     State state;
     uint32_t firstVertex = 0;
-    std::vector<uint16_t> indices;
+    ReusedVector<uint16_t> indices;
     Rect bounds;  // In clip space, around all its triangles.
   };
 
@@ -171,10 +172,10 @@ class DrawList {
   std::vector<std::optional<Rect>> m_outerClips;
   std::vector<float> m_opacities;
 
-  std::vector<PackedVertex> m_vertices;
+  ReusedVector<PackedVertex> m_vertices;
   std::vector<OpenBatch> m_open;
   // Emptied index lists of earlier pictures, which keep their room for the next.
-  std::vector<std::vector<uint16_t>> m_spareIndices;
+  std::vector<ReusedVector<uint16_t>> m_spareIndices;
   struct PlainSpot {
     const Texture* texture = nullptr;
     Vec2 uv;

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <limits>
 #include <optional>
+#include <span>
 
 #include <GLES2/gl2.h>
 #include <SDL_video.h>
@@ -21,7 +22,7 @@ void SetCapability(GLenum capability, bool isOn) {
 }
 
 template <class T>
-void Upload(GLenum target, const std::vector<T>& data) {
+void Upload(GLenum target, std::span<const T> data) {
   glBufferData(target, static_cast<GLsizeiptr>(data.size() * sizeof(T)), data.data(),
                GL_STREAM_DRAW);
 }
@@ -128,7 +129,7 @@ class GlPainter::Device {
     glViewport(0, 0, list.ScreenSize().x, list.ScreenSize().y);
     ClearColor(list.ClearColor());
     Upload(GL_ARRAY_BUFFER, list.Vertices());
-    Upload(GL_ELEMENT_ARRAY_BUFFER, list.Indices());
+    Upload(GL_ELEMENT_ARRAY_BUFFER, std::span(list.Indices()));
 
     m_maskedView.reset();
     for (const DrawList::Batch& batch : list.Batches()) Draw(list, batch);
