@@ -212,17 +212,22 @@ Rect DrawList::PackQuad(const Affine& toClip, const Rect& rect, const Rect& uv, 
   const Vec2 right = toClip.xAxis * rect.max.x;
   const Vec2 bottom = toClip.yAxis * rect.min.y;
   const Vec2 top = toClip.yAxis * rect.max.y;
-  const std::array<Vec2, 4> positions{origin + (left + bottom), origin + (right + bottom),
-                                      origin + (left + top), origin + (right + top)};
-  const std::array<Vec2, 4> uvs{uv.min, Vec2(uv.max.x, uv.min.y), Vec2(uv.min.x, uv.max.y), uv.max};
-  const std::span<PackedVertex> packed = m_vertices.Append(4);
-  for (size_t i = 0; i < 4; ++i) {
-    corner.position.x = positions[i].x;
-    corner.position.y = positions[i].y;
-    corner.uv = uvs[i];
-    packed[i] = corner;
-  }
-  const auto [a, b, c, d] = positions;
+  const Vec2 a = origin + (left + bottom);
+  const Vec2 b = origin + (right + bottom);
+  const Vec2 c = origin + (left + top);
+  const Vec2 d = origin + (right + top);
+  // Written out one by one, which keeps every value in a register.
+  PackedVertex* const packed = m_vertices.Append(4).data();
+  const auto put = [&](PackedVertex& out, Vec2 position, float u, float v) {
+    out = corner;
+    out.position.x = position.x;
+    out.position.y = position.y;
+    out.uv = {u, v};
+  };
+  put(packed[0], a, uv.min.x, uv.min.y);
+  put(packed[1], b, uv.max.x, uv.min.y);
+  put(packed[2], c, uv.min.x, uv.max.y);
+  put(packed[3], d, uv.max.x, uv.max.y);
   return {glm::min(glm::min(glm::min(a, b), c), d), glm::max(glm::max(glm::max(a, b), c), d)};
 }
 
