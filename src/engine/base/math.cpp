@@ -46,8 +46,3 @@ Vec3 Affine::Unmap(Vec3 point) const {
   return {(v.x * yAxis.y - v.y * yAxis.x) / determinant,
           (v.y * xAxis.x - v.x * xAxis.y) / determinant, z};
 }
-
-Affine Affine::operator*(const Affine& inner) const {
-  return {MapDirection({inner.xAxis, 0}), MapDirection({inner.yAxis, 0}), zScale * inner.zScale,
-          Map(inner.origin)};
-}

@@ -75,7 +75,11 @@ struct Affine {
   Vec3 Unmap(Vec3 point) const;
   bool IsFlat() const { return xAxis.x * yAxis.y == xAxis.y * yAxis.x; }
 
-  // First `inner`, then this.
-  Affine operator*(const Affine& inner) const;
+  // First `inner`, then this. Inline, as it is made for nearly every quad.
+  Affine operator*(const Affine& inner) const {
+    return {xAxis * inner.xAxis.x + yAxis * inner.xAxis.y,
+            xAxis * inner.yAxis.x + yAxis * inner.yAxis.y, zScale * inner.zScale,
+            Map(inner.origin)};
+  }
   bool operator==(const Affine&) const = default;
 };
