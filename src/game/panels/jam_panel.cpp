@@ -70,8 +70,10 @@ void JamPanel::MissionApply() {
   MissionManager::Instance->MissionApply(Object(), MissionType::Jam, MissionKind::Jam);
 }
 
+// By the layer's type rather than its class: every jam cell asks this of its neighbours in every
+// frame, and only the jam template makes this class.
 bool JamPanel::IsPanel(const Board* bd) {
-  return bd && bd->GetPanel<JamPanel>();
+  return bd && bd->GetPanel(PanelType::Jam);
 }
 
 void JamPanel::SetSprite() {
