@@ -75,7 +75,7 @@ std::vector<bool> MaskedCells(const SceneObject& field) {
   std::vector<bool> isMasked(MatchDefine::CellCount, false);
   const Affine& fieldToWorld = field.LocalToWorld();
   for (const UIMask* mask : UIMask::Live()) {
-    const auto* renderer = mask ? mask->Object().GetComponent<MeshRenderer>() : nullptr;
+    const MeshRenderer* renderer = mask ? mask->Renderer() : nullptr;
     if (!renderer || !renderer->IsLive() || !IsWithin(mask->Object(), field)) continue;
     const Rect world = renderer->Object().LocalToWorld().MapBounds(BoundsOf(renderer->GetMesh()));
     const Vec3 low = fieldToWorld.Unmap(Vec3(world.min, 0));

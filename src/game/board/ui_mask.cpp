@@ -8,6 +8,7 @@
 void UIMask::Build() {
   const Rect rect{{}, size};
   MeshRenderer& renderer = Object().GetOrAddComponent<MeshRenderer>();
+  m_renderer = &renderer;
   renderer.isDepthMask = true;
   renderer.SetMesh(Mesh::Quad(rect, -depth));
   BuildCollider(rect);

@@ -8,6 +8,8 @@
 #include "engine/base/math.h"
 #include "engine/scene/component.h"
 
+class MeshRenderer;
+
 class UIMask : public Component {
  public:
   // Call it after changing the size or the depth.
@@ -22,6 +24,8 @@ class UIMask : public Component {
 
   // Every mask that is live now, in the world or on a canvas.
   static const std::vector<Handle<UIMask>>& Live() { return s_live; }
+  // What draws it, kept since the last Build.
+  const MeshRenderer* Renderer() const { return m_renderer.Get(); }
 
   Vec2 size{1};
   // How far in front of its object the rectangle lies.
@@ -34,6 +38,8 @@ class UIMask : public Component {
   void OnEnable() override;
   void OnDisable() override;
   void BuildCollider(const Rect& rect);
+
+  Handle<MeshRenderer> m_renderer;
 
   static inline std::vector<Handle<UIMask>> s_live;
 };
