@@ -67,8 +67,9 @@ TEST(DrawListTest, TrianglesJoinAnEarlierBatchOnlyWhenNothingSinceLiesUnderThem)
   };
   const Plain a;
   const Plain b;
+  // One list for all, as the window keeps its own: nothing of a picture may show in the next.
+  DrawList list;
   for (const Case& test : cases) {
-    DrawList list;
     list.Reset({100, 100}, kWhite);
     const Rect world{{0, 0}, {20, 20}};
     list.BeginView(world);
@@ -80,6 +81,7 @@ TEST(DrawListTest, TrianglesJoinAnEarlierBatchOnlyWhenNothingSinceLiesUnderThem)
       list.AddQuad({square.texture == 'A' ? &a : &b}, {}, rect, {{0, 0}, {1, 1}});
     }
     EXPECT_EQ(Describe(list, a), test.batches) << test.what;
+    EXPECT_EQ(list.Vertices().size(), 4 * test.squares.size()) << test.what;
   }
 }
 
