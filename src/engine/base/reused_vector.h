@@ -21,7 +21,6 @@ class ReusedVector {
   void Clear() { m_size = 0; }
 
   size_t size() const { return m_size; }
-  bool empty() const { return m_size == 0; }
   T& operator[](size_t i) { return m_room[i]; }
   std::span<const T> Items() const { return {m_room.data(), m_size}; }
 
