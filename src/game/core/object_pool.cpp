@@ -30,7 +30,7 @@ bool ObjectPool::CreatePool(const Template* objToPool, int initialPoolSize) {
 
   Pool& pool = objectPools.emplace_back(objToPool);
   for (int i = 0; i < initialPoolSize; ++i) {
-    SceneObject& instance = objToPool->InstantiateInactive(Object());
+    SceneObject& instance = objToPool->InstantiateInactive(Parking());
     instance.SetLocalPosition({});
     instance.SetLocalRotation(0);
     pool.instances.push_back(&instance);
@@ -83,7 +83,7 @@ void ObjectPool::ClearPool() {
   for (const Pool& pool : objectPools) {
     if (IsKeptWarm(pool.source)) continue;
     for (SceneObject* instance : pool.instances) {
-      if (instance && instance->Parent() == &Object() && !instance->IsActiveSelf()) {
+      if (instance && instance->Parent() == m_parking.Get() && !instance->IsActiveSelf()) {
         instance->Destroy();
       }
     }
@@ -104,10 +104,18 @@ ObjectPool::Pool* ObjectPool::FindPool(const Template& source) {
   return pool == objectPools.end() ? nullptr : &*pool;
 }
 
+SceneObject& ObjectPool::Parking() {
+  if (!m_parking) {
+    m_parking = &Object().AddChild("Parked");
+    m_parking->SetActive(false);
+  }
+  return *m_parking;
+}
+
 void ObjectPool::Park(SceneObject& instance, Keep keep) {
   tween::Kill(instance);
   instance.SetActive(false);
-  instance.SetParent(Object(), keep);
+  instance.SetParent(Parking(), keep);
   instance.SetLocalScale(1);
   instance.SetRotation(0);
 }

@@ -1,7 +1,8 @@
 // Lends out the objects that play needs in numbers (cells, pieces, layers, effects, floating texts)
 // and takes them back, so that a warm stage creates and destroys nothing. An instance is free when
 // it is switched off, wherever it hangs; switching it off also drops its timed calls, so nothing
-// scheduled in one lending fires in the next.
+// scheduled in one lending fires in the next. Parked instances hang under one switched-off object
+// of the pool's, so that a walk of the scene passes all of them at once.
 #pragma once
 
 #include <deque>
@@ -48,8 +49,10 @@ class ObjectPool : public Component {
   void OnMemoryUsageChanged(MemoryUsage newUsage);
 
   Pool* FindPool(const Template& source);
+  SceneObject& Parking();
   void Park(SceneObject& instance, Keep keep);
 
   // In the order they were registered. A hook may add one while another is being walked.
   std::deque<Pool> objectPools;
+  Handle<SceneObject> m_parking;
 };

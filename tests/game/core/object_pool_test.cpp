@@ -11,8 +11,11 @@ namespace {
 class ObjectPoolTest : public EngineTest {
  protected:
   SceneObject& Lend(const Template& source) { return pool.GetObject(source, field); }
+  // Under the pool's one switched-off object.
   bool IsParked(const SceneObject& instance) const {
-    return instance.Parent() == &pool.Object() && !instance.IsActiveSelf();
+    const SceneObject* parking = instance.Parent();
+    return parking && parking->Parent() == &pool.Object() && !parking->IsActiveSelf() &&
+           !instance.IsActiveSelf();
   }
 
   ObjectPool& pool = Root().AddChild("Pool").AddComponent<ObjectPool>();
@@ -36,7 +39,7 @@ TEST_F(ObjectPoolTest, LendsTheFirstFreeInstanceAndGrowsWhenAllAreBusy) {
 
   second.Destroy();
   EXPECT_TRUE(Lend(piece).IsActive());
-  EXPECT_TRUE(pool.Object().Children().empty());
+  EXPECT_TRUE(pool.Object().Find("Parked")->Children().empty());
 }
 
 TEST_F(ObjectPoolTest, AReturnedInstanceComesBackUnscaledUnturnedAndStill) {

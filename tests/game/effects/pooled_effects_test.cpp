@@ -149,7 +149,7 @@ TEST_F(PooledEffectsTest, AFlashHangsOnTheMarkedSpriteFlickersAndGoesBack) {
     piece.SetActive(false);
     StepSeconds(0.35f);
     EXPECT_TRUE(IsParked(effect));
-    EXPECT_EQ(effect.Object().Parent(), &pool.Object());
+    EXPECT_EQ(effect.Object().Parent()->Parent(), &pool.Object());
     piece.SetActive(true);
   }
 }
