@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
+#include <string_view>
 
 #include <fmt/format.h>
 #include <pango/pangocairo.h>
@@ -158,31 +160,139 @@ Rect InkOf(PangoFont* font, PangoGlyph glyph, Vec2 origin) {
           origin + Vec2(ToEms(ink.x + ink.width), -ToEms(ink.y))};
 }
 
+// A glyph as Pango set it, in its own units.
+struct SetGlyph {
+  PangoFont* font = nullptr;
+  PangoGlyph glyph = 0;
+  PangoGlyphGeometry geometry{};
+  // Of its character, in bytes from the start of the text.
+  size_t offset = 0;
+
+  bool operator==(const SetGlyph& other) const {
+    return font == other.font && glyph == other.glyph && offset == other.offset &&
+           geometry.width == other.geometry.width && geometry.x_offset == other.geometry.x_offset &&
+           geometry.y_offset == other.geometry.y_offset;
+  }
+};
+
+using SetGlyphs = std::vector<SetGlyph>;
+
+// Digits, signs and the marks that group the thousands.
+bool IsNumberCharacter(gunichar c) {
+  constexpr std::u32string_view kMarks = U"+-,.\u00A0\u202F";
+  return (c >= '0' && c <= '9') || kMarks.find(static_cast<char32_t>(c)) != kMarks.npos;
+}
+
+bool IsNumber(std::string_view text) {
+  return !text.empty() && !AnyCharacter(text, [](gunichar c) { return !IsNumberCharacter(c); });
+}
+
+std::vector<std::string_view> CharactersOf(std::string_view text) {
+  std::vector<std::string_view> characters;
+  for (const char* at = text.data(); at < text.data() + text.size();) {
+    const char* next = g_utf8_next_char(at);
+    characters.emplace_back(at, static_cast<size_t>(next - at));
+    at = next;
+  }
+  return characters;
+}
+
 }  // namespace
 
 class Shaper::Pango {
  public:
-  Pango() {
+  explicit Pango(const FontSettings& settings) : m_settings(settings) {
     cairo_font_options_t* options = cairo_font_options_create();
     cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
     cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
-    pango_cairo_context_set_font_options(Context(), options);
+    pango_cairo_context_set_font_options(m_context.get(), options);
     cairo_font_options_destroy(options);
-    pango_context_set_round_glyph_positions(Context(), false);
+    pango_context_set_round_glyph_positions(m_context.get(), false);
   }
 
-  PangoContext* Context() const { return m_context.get(); }
+  ShapedText Shape(const std::string& text, const Font& font, const std::string& language,
+                   std::optional<float> width, Breaks breaks) {
+    ShapedText shaped;
+    // Going by the first letter would turn round an Arabic sentence that opens with a Latin name.
+    shaped.isRightToLeft = HasScript(text, G_UNICODE_SCRIPT_ARABIC);
+    const Owned<PangoLayout> layout =
+        LayOut(text, font, language, width, breaks, shaped.isRightToLeft);
+    for (GSList* lines = pango_layout_get_lines_readonly(layout.get()); lines;
+         lines = lines->next) {
+      ShapedText::Line& line = shaped.lines.emplace_back();
+      for (GSList* run = static_cast<PangoLayoutLine*>(lines->data)->runs; run; run = run->next) {
+        AppendRun(*static_cast<PangoGlyphItem*>(run->data), line);
+      }
+    }
+    shaped.lacksGlyphs = pango_layout_get_unknown_glyphs_count(layout.get()) > 0;
+    return shaped;
+  }
 
-  Description ChooseFaces(const std::string& text, const Font& font, const std::string& language,
-                          const FontSettings& settings) {
-    const auto own = settings.languageFaces.find(language);
-    const bool hasOwnFace = own != settings.languageFaces.end();
+  // Numbers, such as a score that counts up, bring a new text in nearly every frame. Where the
+  // face sets each pair of their characters as it sets the two alone, a number on one line is put
+  // together from its characters' own glyphs, just as Pango would set it.
+  std::optional<ShapedText> SetNumber(const std::string& text, const Font& font,
+                                      const std::string& language) {
+    if (!IsNumber(text) || !Covers(font.face, text)) return std::nullopt;
+    NumberFace& face = m_numberFaces[{font.face, language}];
+    const std::vector<std::string_view> characters = CharactersOf(text);
+    for (size_t i = 0; i < characters.size() && face.composes; ++i) {
+      Learn(face, characters[i], font, language);
+      if (i > 0) LearnPair(face, characters[i - 1], characters[i], font, language);
+    }
+    if (!face.composes) return std::nullopt;
+
+    ShapedText shaped;
+    ShapedText::Line& line = shaped.lines.emplace_back();
+    size_t offset = 0;
+    for (const std::string_view character : characters) {
+      for (const SetGlyph& set : face.characters.find(character)->second) {
+        AppendGlyph(set.font, set.glyph, set.geometry, offset + set.offset, line);
+        shaped.lacksGlyphs |= (set.glyph & PANGO_GLYPH_UNKNOWN_FLAG) != 0;
+      }
+      offset += character.size();
+    }
+    return shaped;
+  }
+
+ private:
+  // Of one face in one language.
+  struct NumberFace {
+    std::map<std::string, SetGlyphs, std::less<>> characters;
+    std::set<std::string, std::less<>> checkedPairs;
+    bool composes = true;
+  };
+
+  Owned<PangoLayout> LayOut(const std::string& text, const Font& font, const std::string& language,
+                            std::optional<float> width, Breaks breaks, bool isRightToLeft) {
+    PangoContext* context = m_context.get();
+    pango_context_set_base_dir(context, isRightToLeft ? PANGO_DIRECTION_RTL : PANGO_DIRECTION_LTR);
+    pango_context_set_language(context, pango_language_from_string(language.c_str()));
+
+    Owned<PangoLayout> owner = Own(pango_layout_new(context));
+    PangoLayout* layout = owner.get();
+    pango_layout_set_auto_dir(layout, false);
+    pango_layout_set_font_description(layout, ChooseFaces(text, font, language).get());
+    pango_layout_set_text(layout, text.c_str(), -1);
+    if (width)
+      pango_layout_set_width(layout, static_cast<int>(std::min(*width, kMaxWidth) * kUnitsPerEm));
+    if (breaks == Breaks::Anywhere) {
+      pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
+    } else {
+      KeepWordsWhole(layout, text);
+    }
+    return owner;
+  }
+
+  Description ChooseFaces(const std::string& text, const Font& font, const std::string& language) {
+    const auto own = m_settings.languageFaces.find(language);
+    const bool hasOwnFace = own != m_settings.languageFaces.end();
     if (!(hasOwnFace && HasWord(text)) && Covers(font.face, text)) {
       return Describe(font.face, PANGO_WEIGHT_NORMAL);
     }
 
     // A language's own face has some Latin and Cyrillic letters, but not all that a word may need.
-    std::vector<std::string> faces = settings.fallbackFaces;
+    std::vector<std::string> faces = m_settings.fallbackFaces;
     if (hasOwnFace && !Covers(faces.front(), text)) {
       faces.insert(faces.begin(), own->second);
     }
@@ -190,34 +300,79 @@ class Shaper::Pango {
   }
 
   void AppendRun(const PangoGlyphItem& run, ShapedText::Line& line) {
-    PangoFont* font = run.item->analysis.font;
     for (int i = 0; i < run.glyphs->num_glyphs; ++i) {
       const PangoGlyphInfo& info = run.glyphs->glyphs[i];
-      const size_t offset = run.item->offset + run.glyphs->log_clusters[i];
-      if (line.clusters.empty() || line.clusters.back().textOffset != offset) {
-        line.clusters.push_back({offset, line.width, line.width, {}, {}});
-      }
-      ShapedText::Cluster& cluster = line.clusters.back();
-      const Vec2 origin(line.width + ToEms(info.geometry.x_offset), -ToEms(info.geometry.y_offset));
-      line.width += ToEms(info.geometry.width);
-      cluster.right = line.width;
-
-      if (!font || (info.glyph & PANGO_GLYPH_UNKNOWN_FLAG)) continue;
-      const Rect ink = InkOf(font, info.glyph, origin);
-      if (ink.IsEmpty()) continue;
-      cluster.glyphs.push_back({{Keep(font), info.glyph}, origin});
-      cluster.ink = cluster.ink.Union(ink);
-      line.ink = line.ink.Union(ink);
+      AppendGlyph(run.item->analysis.font, info.glyph, info.geometry,
+                  run.item->offset + run.glyphs->log_clusters[i], line);
     }
   }
 
- private:
+  void AppendGlyph(PangoFont* font, PangoGlyph glyph, const PangoGlyphGeometry& geometry,
+                   size_t offset, ShapedText::Line& line) {
+    if (line.clusters.empty() || line.clusters.back().textOffset != offset) {
+      line.clusters.push_back({offset, line.width, line.width, {}, {}});
+    }
+    ShapedText::Cluster& cluster = line.clusters.back();
+    const Vec2 origin(line.width + ToEms(geometry.x_offset), -ToEms(geometry.y_offset));
+    line.width += ToEms(geometry.width);
+    cluster.right = line.width;
+
+    if (!font || (glyph & PANGO_GLYPH_UNKNOWN_FLAG)) return;
+    const Rect ink = InkOf(font, glyph, origin);
+    if (ink.IsEmpty()) return;
+    cluster.glyphs.push_back({{Keep(font), glyph}, origin});
+    cluster.ink = cluster.ink.Union(ink);
+    line.ink = line.ink.Union(ink);
+  }
+
+  // The glyphs of a text that has no line breaks, as Pango sets it with no width.
+  SetGlyphs GlyphsOf(const std::string& text, const Font& font, const std::string& language) {
+    const Owned<PangoLayout> layout =
+        LayOut(text, font, language, std::nullopt, Breaks::BetweenWords, false);
+    SetGlyphs glyphs;
+    for (GSList* lines = pango_layout_get_lines_readonly(layout.get()); lines;
+         lines = lines->next) {
+      for (GSList* item = static_cast<PangoLayoutLine*>(lines->data)->runs; item;
+           item = item->next) {
+        const auto& run = *static_cast<PangoGlyphItem*>(item->data);
+        PangoFont* used = run.item->analysis.font;
+        if (used) Keep(used);
+        for (int i = 0; i < run.glyphs->num_glyphs; ++i) {
+          const PangoGlyphInfo& info = run.glyphs->glyphs[i];
+          const auto offset = static_cast<size_t>(run.item->offset + run.glyphs->log_clusters[i]);
+          glyphs.push_back({used, info.glyph, info.geometry, offset});
+        }
+      }
+    }
+    return glyphs;
+  }
+
+  void Learn(NumberFace& face, std::string_view character, const Font& font,
+             const std::string& language) {
+    if (face.characters.contains(character)) return;
+    face.characters.emplace(character, GlyphsOf(std::string(character), font, language));
+  }
+
+  // A face that kerns or joins any pair in the language puts no number together in it, ever.
+  void LearnPair(NumberFace& face, std::string_view first, std::string_view second,
+                 const Font& font, const std::string& language) {
+    const std::string pair = std::string(first) + std::string(second);
+    if (!face.checkedPairs.insert(pair).second) return;
+    SetGlyphs joined = face.characters.find(first)->second;
+    for (SetGlyph set : face.characters.find(second)->second) {
+      set.offset += first.size();
+      joined.push_back(set);
+    }
+    face.composes = GlyphsOf(pair, font, language) == joined;
+  }
+
   bool Covers(const std::string& face, const std::string& text) {
     auto known = m_faces.find(face);
     if (known == m_faces.end()) {
       const Description description = Describe(face, PANGO_WEIGHT_NORMAL);
       known =
-          m_faces.emplace(face, Own(pango_context_load_font(Context(), description.get()))).first;
+          m_faces.emplace(face, Own(pango_context_load_font(m_context.get(), description.get())))
+              .first;
     }
     PangoFont* font = known->second.get();
     return font && !AnyCharacter(text, [=](gunichar c) {
@@ -230,61 +385,34 @@ class Shaper::Pango {
     return pango_cairo_font_get_scaled_font(PANGO_CAIRO_FONT(font));
   }
 
+  const FontSettings& m_settings;
   Owned<PangoFontMap> m_fontMap = Own(pango_cairo_font_map_new());
   Owned<PangoContext> m_context = Own(pango_font_map_create_context(m_fontMap.get()));
   std::map<std::string, Owned<PangoFont>> m_faces;
   std::map<PangoFont*, Owned<PangoFont>> m_usedFonts;
+  // By face and language.
+  std::map<std::pair<std::string, std::string>, NumberFace> m_numberFaces;
 };
 
 Shaper::Shaper(Resources& resources)
-    : m_settings(resources.Shared<FontSettings>()), m_pango(std::make_unique<Pango>()) {}
+    : m_pango(std::make_unique<Pango>(resources.Shared<FontSettings>())) {}
 
 Shaper::~Shaper() = default;
 
 ShapedText Shaper::Shape(const std::string& text, const Font& font, const std::string& language,
                          std::optional<float> width, Breaks breaks) {
-  if (text.size() > kLongestTextKept) return ShapeAfresh(text, font, language, width, breaks);
+  if (!width) {
+    if (std::optional<ShapedText> number = m_pango->SetNumber(text, font, language)) {
+      return *std::move(number);
+    }
+  }
+  if (text.size() > kLongestTextKept) return m_pango->Shape(text, font, language, width, breaks);
   Request request{text, font.face, language, width, breaks};
   if (const auto kept = m_shaped.find(request); kept != m_shaped.end()) return kept->second;
 
-  ShapedText shaped = ShapeAfresh(text, font, language, width, breaks);
+  ShapedText shaped = m_pango->Shape(text, font, language, width, breaks);
   if (m_shaped.size() >= kMaxShapingsKept) m_shaped.clear();
   m_shaped.emplace(std::move(request), shaped);
-  return shaped;
-}
-
-ShapedText Shaper::ShapeAfresh(const std::string& text, const Font& font,
-                               const std::string& language, std::optional<float> width,
-                               Breaks breaks) {
-  ShapedText shaped;
-  // Going by the first letter would turn round an Arabic sentence that opens with a Latin name.
-  shaped.isRightToLeft = HasScript(text, G_UNICODE_SCRIPT_ARABIC);
-  PangoContext* context = m_pango->Context();
-  pango_context_set_base_dir(context,
-                             shaped.isRightToLeft ? PANGO_DIRECTION_RTL : PANGO_DIRECTION_LTR);
-  pango_context_set_language(context, pango_language_from_string(language.c_str()));
-
-  const Owned<PangoLayout> owner = Own(pango_layout_new(context));
-  PangoLayout* layout = owner.get();
-  pango_layout_set_auto_dir(layout, false);
-  pango_layout_set_font_description(layout,
-                                    m_pango->ChooseFaces(text, font, language, m_settings).get());
-  pango_layout_set_text(layout, text.c_str(), -1);
-  if (width)
-    pango_layout_set_width(layout, static_cast<int>(std::min(*width, kMaxWidth) * kUnitsPerEm));
-  if (breaks == Breaks::Anywhere) {
-    pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
-  } else {
-    KeepWordsWhole(layout, text);
-  }
-
-  for (GSList* lines = pango_layout_get_lines_readonly(layout); lines; lines = lines->next) {
-    ShapedText::Line& line = shaped.lines.emplace_back();
-    for (GSList* run = static_cast<PangoLayoutLine*>(lines->data)->runs; run; run = run->next) {
-      m_pango->AppendRun(*static_cast<PangoGlyphItem*>(run->data), line);
-    }
-  }
-  shaped.lacksGlyphs = pango_layout_get_unknown_glyphs_count(layout) > 0;
   return shaped;
 }
 

@@ -13,12 +13,13 @@
 
 class Resources;
 struct Font;
-struct FontSettings;
 
 struct ShapedText {
   struct PlacedGlyph {
     Glyph glyph;
     Vec2 origin;
+
+    bool operator==(const PlacedGlyph&) const = default;
   };
 
   // The glyphs of one character. Positions count from the left end of the line's baseline.
@@ -29,17 +30,23 @@ struct ShapedText {
     // A space has neither.
     std::vector<PlacedGlyph> glyphs;
     Rect ink;
+
+    bool operator==(const Cluster&) const = default;
   };
 
   struct Line {
     std::vector<Cluster> clusters;
     float width = 0;
     Rect ink;
+
+    bool operator==(const Line&) const = default;
   };
 
   std::vector<Line> lines;
   bool isRightToLeft = false;
   bool lacksGlyphs = false;
+
+  bool operator==(const ShapedText&) const = default;
 };
 
 class Shaper {
@@ -69,10 +76,6 @@ class Shaper {
     auto operator<=>(const Request&) const = default;
   };
 
-  ShapedText ShapeAfresh(const std::string& text, const Font& font, const std::string& language,
-                         std::optional<float> width, Breaks breaks);
-
-  const FontSettings& m_settings;
   std::unique_ptr<Pango> m_pango;
   // The same texts come back often, such as a score or a best fit's trial sizes.
   std::map<Request, ShapedText> m_shaped;
