@@ -217,14 +217,9 @@ class Shaper::Pango {
     shaped.isRightToLeft = HasScript(text, G_UNICODE_SCRIPT_ARABIC);
     const Owned<PangoLayout> layout =
         LayOut(text, font, language, width, breaks, shaped.isRightToLeft);
-    for (GSList* lines = pango_layout_get_lines_readonly(layout.get()); lines;
-         lines = lines->next) {
-      ShapedText::Line& line = shaped.lines.emplace_back();
-      for (GSList* run = static_cast<PangoLayoutLine*>(lines->data)->runs; run; run = run->next) {
-        AppendRun(*static_cast<PangoGlyphItem*>(run->data), line);
-      }
+    for (const SetGlyphs& set : LinesOf(layout.get())) {
+      AppendGlyphs(set, 0, shaped.lines.emplace_back(), shaped);
     }
-    shaped.lacksGlyphs = pango_layout_get_unknown_glyphs_count(layout.get()) > 0;
     return shaped;
   }
 
@@ -246,10 +241,7 @@ class Shaper::Pango {
     ShapedText::Line& line = shaped.lines.emplace_back();
     size_t offset = 0;
     for (const std::string_view character : characters) {
-      for (const SetGlyph& set : face.characters.find(character)->second) {
-        AppendGlyph(set.font, set.glyph, set.geometry, offset + set.offset, line);
-        shaped.lacksGlyphs |= (set.glyph & PANGO_GLYPH_UNKNOWN_FLAG) != 0;
-      }
+      AppendGlyphs(face.characters.find(character)->second, offset, line, shaped);
       offset += character.size();
     }
     return shaped;
@@ -299,52 +291,57 @@ class Shaper::Pango {
     return Describe(fmt::to_string(fmt::join(faces, ",")), PANGO_WEIGHT_BOLD);
   }
 
-  void AppendRun(const PangoGlyphItem& run, ShapedText::Line& line) {
-    for (int i = 0; i < run.glyphs->num_glyphs; ++i) {
-      const PangoGlyphInfo& info = run.glyphs->glyphs[i];
-      AppendGlyph(run.item->analysis.font, info.glyph, info.geometry,
-                  run.item->offset + run.glyphs->log_clusters[i], line);
+  // Pango's glyphs, line by line.
+  std::vector<SetGlyphs> LinesOf(PangoLayout* layout) {
+    std::vector<SetGlyphs> lines;
+    for (GSList* line = pango_layout_get_lines_readonly(layout); line; line = line->next) {
+      SetGlyphs& glyphs = lines.emplace_back();
+      for (GSList* item = static_cast<PangoLayoutLine*>(line->data)->runs; item;
+           item = item->next) {
+        const auto& run = *static_cast<PangoGlyphItem*>(item->data);
+        PangoFont* font = run.item->analysis.font;
+        if (font) Keep(font);
+        for (int i = 0; i < run.glyphs->num_glyphs; ++i) {
+          const PangoGlyphInfo& info = run.glyphs->glyphs[i];
+          const auto offset = static_cast<size_t>(run.item->offset + run.glyphs->log_clusters[i]);
+          glyphs.push_back({font, info.glyph, info.geometry, offset});
+        }
+      }
     }
-  }
-
-  void AppendGlyph(PangoFont* font, PangoGlyph glyph, const PangoGlyphGeometry& geometry,
-                   size_t offset, ShapedText::Line& line) {
-    if (line.clusters.empty() || line.clusters.back().textOffset != offset) {
-      line.clusters.push_back({offset, line.width, line.width, {}, {}});
-    }
-    ShapedText::Cluster& cluster = line.clusters.back();
-    const Vec2 origin(line.width + ToEms(geometry.x_offset), -ToEms(geometry.y_offset));
-    line.width += ToEms(geometry.width);
-    cluster.right = line.width;
-
-    if (!font || (glyph & PANGO_GLYPH_UNKNOWN_FLAG)) return;
-    const Rect ink = InkOf(font, glyph, origin);
-    if (ink.IsEmpty()) return;
-    cluster.glyphs.push_back({{Keep(font), glyph}, origin});
-    cluster.ink = cluster.ink.Union(ink);
-    line.ink = line.ink.Union(ink);
+    return lines;
   }
 
   // The glyphs of a text that has no line breaks, as Pango sets it with no width.
   SetGlyphs GlyphsOf(const std::string& text, const Font& font, const std::string& language) {
     const Owned<PangoLayout> layout =
         LayOut(text, font, language, std::nullopt, Breaks::BetweenWords, false);
-    SetGlyphs glyphs;
-    for (GSList* lines = pango_layout_get_lines_readonly(layout.get()); lines;
-         lines = lines->next) {
-      for (GSList* item = static_cast<PangoLayoutLine*>(lines->data)->runs; item;
-           item = item->next) {
-        const auto& run = *static_cast<PangoGlyphItem*>(item->data);
-        PangoFont* used = run.item->analysis.font;
-        if (used) Keep(used);
-        for (int i = 0; i < run.glyphs->num_glyphs; ++i) {
-          const PangoGlyphInfo& info = run.glyphs->glyphs[i];
-          const auto offset = static_cast<size_t>(run.item->offset + run.glyphs->log_clusters[i]);
-          glyphs.push_back({used, info.glyph, info.geometry, offset});
-        }
-      }
+    return LinesOf(layout.get()).front();
+  }
+
+  // Their offsets count from `offset` in the text.
+  void AppendGlyphs(const SetGlyphs& glyphs, size_t offset, ShapedText::Line& line,
+                    ShapedText& shaped) {
+    for (const SetGlyph& set : glyphs) {
+      if (set.glyph & PANGO_GLYPH_UNKNOWN_FLAG) shaped.lacksGlyphs = true;
+      AppendGlyph(set, offset + set.offset, line);
     }
-    return glyphs;
+  }
+
+  void AppendGlyph(const SetGlyph& set, size_t offset, ShapedText::Line& line) {
+    if (line.clusters.empty() || line.clusters.back().textOffset != offset) {
+      line.clusters.push_back({offset, line.width, line.width, {}, {}});
+    }
+    ShapedText::Cluster& cluster = line.clusters.back();
+    const Vec2 origin(line.width + ToEms(set.geometry.x_offset), -ToEms(set.geometry.y_offset));
+    line.width += ToEms(set.geometry.width);
+    cluster.right = line.width;
+
+    if (!set.font || (set.glyph & PANGO_GLYPH_UNKNOWN_FLAG)) return;
+    const Rect ink = InkOf(set.font, set.glyph, origin);
+    if (ink.IsEmpty()) return;
+    cluster.glyphs.push_back({{Keep(set.font), set.glyph}, origin});
+    cluster.ink = cluster.ink.Union(ink);
+    line.ink = line.ink.Union(ink);
   }
 
   void Learn(NumberFace& face, std::string_view character, const Font& font,
