@@ -82,7 +82,6 @@ void UI_ThreeMatch::ScoreText(int Score, Vec3 pos, ColorType type) {
   constexpr float kSwellScale = 1.2f;
   constexpr float kSwellTime = 0.5f;
   constexpr float kSettleTime = 0.3f;
-  constexpr float kLingerTime = 2;
   constexpr float kRise = 20;
   constexpr float kRiseTime = 0.4f;
   constexpr float kFadeAt = 0.7f;
@@ -107,7 +106,6 @@ void UI_ThreeMatch::ScoreText(int Score, Vec3 pos, ColorType type) {
   tween::Sequence(floating)
       .Append(tween::Scale(floating, kSwellScale, kSwellTime).SetEase(Ease::OutBounce))
       .Append(tween::Scale(floating, 1, kSettleTime).SetEase(Ease::InBounce))
-      .AppendInterval(kLingerTime)
       .Insert(kSwellTime,
               tween::LocalMoveY(floating, placedY + kRise, kRiseTime).SetEase(Ease::OutBounce))
       .Insert(kFadeAt, tween::Fade(text, 0, kFadeTime))
