@@ -11,8 +11,7 @@ namespace {
 // In ems above the baseline.
 constexpr float kGradientTop = 0.8f;
 constexpr float kGradientBottom = -0.1f;
-// A shadow, an outline and the letters.
-constexpr size_t kMostCoats = 3;
+constexpr size_t kMostCoats = PaintedGlyphs::kMostCoats;
 
 // One coat of paint over the whole text.
 struct Coat {
@@ -62,13 +61,12 @@ struct Painter {
     return GlyphAtlas::Pen::For(em * scale * list.PixelsPerUnit(), coat.outline);
   }
 
-  std::vector<PaintedGlyphs::Quad> QuadsOf(const Coat& coat, GlyphAtlas::Pen pen) const {
-    std::vector<PaintedGlyphs::Quad> quads;
+  void AddQuads(const Coat& coat, GlyphAtlas::Pen pen,
+                std::vector<PaintedGlyphs::Quad>& quads) const {
     for (const TextLayout::PlacedGlyph& glyph : layout.glyphs) {
       const GlyphAtlas::Picture& picture = atlas.Get(list, glyph.glyph, pen);
       if (picture.texture) quads.push_back(QuadOf(glyph, picture, coat));
     }
-    return quads;
   }
 
   PaintedGlyphs::Quad QuadOf(const TextLayout::PlacedGlyph& glyph,
@@ -94,7 +92,7 @@ struct Painter {
 
   void Paint(const Coat& coat, const PaintedGlyphs& painted, size_t coatIndex) const {
     static constexpr Rect kUnitSquare{{0, 0}, {1, 1}};
-    for (const PaintedGlyphs::Quad& quad : painted.coats[coatIndex]) {
+    for (const PaintedGlyphs::Quad& quad : painted.CoatQuads(coatIndex)) {
       const Color color = painted.hasTaggedColors
                               ? coat.ColorOf(layout.characters[quad.character].color)
                               : coat.color;
@@ -128,6 +126,23 @@ struct Painter {
   const float em = static_cast<float>(layout.fontSize);
 };
 
+// Keeps the room that the quads had.
+void Repaint(const Painter& painter, const Coats& coats, std::span<const GlyphAtlas::Pen> pens,
+             int64_t generation, PaintedGlyphs& painted) {
+  const TextLayout& layout = painter.layout;
+  painted.style = painter.style;
+  painted.atlasGeneration = generation;
+  painted.hasTaggedColors = std::ranges::any_of(
+      layout.characters, [](const TextLayout::Character& c) { return c.color.has_value(); });
+  painted.coatCount = coats.size();
+  painted.quads.clear();
+  for (size_t i = 0; i < coats.size(); ++i) {
+    painted.pens[i] = pens[i];
+    painter.AddQuads(coats[i], pens[i], painted.quads);
+    painted.coatEnds[i] = static_cast<uint32_t>(painted.quads.size());
+  }
+}
+
 }  // namespace
 
 void PaintText(DrawList& list, GlyphAtlas& atlas, const TextLayout& layout, const TextPaint& paint,
@@ -139,14 +154,9 @@ void PaintText(DrawList& list, GlyphAtlas& atlas, const TextLayout& layout, cons
   const std::span<const GlyphAtlas::Pen> pens(penRoom.data(), coats.size());
 
   const int64_t generation = atlas.Generation(list);
-  if (painted.atlasGeneration != generation || !std::ranges::equal(painted.pens, pens) ||
+  if (painted.atlasGeneration != generation || !std::ranges::equal(painted.Pens(), pens) ||
       !(painted.style == paint.style)) {
-    const bool hasTaggedColors = std::ranges::any_of(
-        layout.characters, [](const TextLayout::Character& c) { return c.color.has_value(); });
-    painted = {paint.style, {pens.begin(), pens.end()}, generation, hasTaggedColors, {}};
-    for (size_t i = 0; i < coats.size(); ++i) {
-      painted.coats.push_back(painter.QuadsOf(coats[i], pens[i]));
-    }
+    Repaint(painter, coats, pens, generation, painted);
   }
   for (size_t i = 0; i < coats.size(); ++i) painter.Paint(coats[i], painted, i);
 }
