@@ -1,8 +1,8 @@
 #include "engine/text/shaper.h"
 
 #include <algorithm>
+#include <array>
 #include <map>
-#include <set>
 #include <string_view>
 
 #include <fmt/format.h>
@@ -177,24 +177,40 @@ struct SetGlyph {
 
 using SetGlyphs = std::vector<SetGlyph>;
 
-// Digits, signs and the marks that group the thousands.
-bool IsNumberCharacter(gunichar c) {
-  constexpr std::u32string_view kMarks = U"+-,.\u00A0\u202F";
-  return (c >= '0' && c <= '9') || kMarks.find(static_cast<char32_t>(c)) != kMarks.npos;
+// Digits, then signs, then the marks that group the thousands or set off a fraction.
+constexpr std::u32string_view kNumberCharacters = U"0123456789+-,.\u00A0\u202F";
+constexpr size_t kFirstSign = 10;
+constexpr size_t kFirstMark = 12;
+
+// By its place among the number characters.
+bool IsDigit(size_t character) {
+  return character < kFirstSign;
+}
+
+// A sign opens a number, and each mark stands between two digits.
+bool CanFollow(size_t first, size_t second) {
+  return IsDigit(second) || (IsDigit(first) && second >= kFirstMark);
+}
+
+size_t NumberCharacterOf(const char* at) {
+  return kNumberCharacters.find(static_cast<char32_t>(g_utf8_get_char(at)));
 }
 
 bool IsNumber(std::string_view text) {
-  return !text.empty() && !AnyCharacter(text, [](gunichar c) { return !IsNumberCharacter(c); });
+  std::optional<size_t> last;
+  for (const char* at = text.begin(); at < text.end(); at = g_utf8_next_char(at)) {
+    const size_t character = NumberCharacterOf(at);
+    if (character == kNumberCharacters.npos) return false;
+    if (!(last ? CanFollow(*last, character) : character < kFirstMark)) return false;
+    last = character;
+  }
+  return last && IsDigit(*last);
 }
 
-std::vector<std::string_view> CharactersOf(std::string_view text) {
-  std::vector<std::string_view> characters;
-  for (const char* at = text.data(); at < text.data() + text.size();) {
-    const char* next = g_utf8_next_char(at);
-    characters.emplace_back(at, static_cast<size_t>(next - at));
-    at = next;
-  }
-  return characters;
+std::string Utf8Of(char32_t character) {
+  std::array<char, 6> bytes{};
+  const int length = g_unichar_to_utf8(static_cast<gunichar>(character), bytes.data());
+  return {bytes.data(), static_cast<size_t>(length)};
 }
 
 }  // namespace
@@ -224,36 +240,70 @@ class Shaper::Pango {
   }
 
   // Numbers, such as a score that counts up, bring a new text in nearly every frame. Where the
-  // face sets each pair of their characters as it sets the two alone, a number on one line is put
-  // together from its characters' own glyphs, just as Pango would set it.
+  // face sets every pair of characters that a number may hold as it sets the two alone, a number
+  // is put together from its characters' own glyphs, just as Pango would set it.
   std::optional<ShapedText> SetNumber(const std::string& text, const Font& font,
                                       const std::string& language) {
-    if (!IsNumber(text) || !Covers(font.face, text)) return std::nullopt;
-    NumberFace& face = m_numberFaces[{font.face, language}];
-    const std::vector<std::string_view> characters = CharactersOf(text);
-    for (size_t i = 0; i < characters.size() && face.composes; ++i) {
-      Learn(face, characters[i], font, language);
-      if (i > 0) LearnPair(face, characters[i - 1], characters[i], font, language);
-    }
+    if (!IsNumber(text)) return std::nullopt;
+    const NumberFace& face = NumberFaceOf(font, language);
     if (!face.composes) return std::nullopt;
 
     ShapedText shaped;
     ShapedText::Line& line = shaped.lines.emplace_back();
-    size_t offset = 0;
-    for (const std::string_view character : characters) {
-      AppendGlyphs(face.characters.find(character)->second, offset, line, shaped);
-      offset += character.size();
+    for (const char* at = text.data(); at < text.data() + text.size(); at = g_utf8_next_char(at)) {
+      const std::optional<SetGlyphs>& glyphs = face.characters[NumberCharacterOf(at)];
+      if (!glyphs) return std::nullopt;
+      AppendGlyphs(*glyphs, static_cast<size_t>(at - text.data()), line, shaped);
     }
     return shaped;
   }
 
  private:
-  // Of one face in one language.
+  // The characters of numbers as one face sets them in one language.
   struct NumberFace {
-    std::map<std::string, SetGlyphs, std::less<>> characters;
-    std::set<std::string, std::less<>> checkedPairs;
-    bool composes = true;
+    // Each alone, in the order of kNumberCharacters, where the face has it.
+    std::array<std::optional<SetGlyphs>, kNumberCharacters.size()> characters;
+    bool composes = false;
   };
+
+  const NumberFace& NumberFaceOf(const Font& font, const std::string& language) {
+    auto& ofFace = m_numberFaces[font.face];
+    auto known = ofFace.find(language);
+    if (known == ofFace.end()) known = ofFace.emplace(language, LearnNumbers(font, language)).first;
+    return known->second;
+  }
+
+  // Sets each character alone, and then every pair that a number may hold side by side in one
+  // text, once: a face that kerns or joins any of them in the language puts no number together.
+  NumberFace LearnNumbers(const Font& font, const std::string& language) {
+    NumberFace face;
+    std::vector<size_t> covered;
+    for (size_t i = 0; i < kNumberCharacters.size(); ++i) {
+      const std::string character = Utf8Of(kNumberCharacters[i]);
+      if (!Covers(font.face, character)) continue;
+      face.characters[i] = GlyphsOf(character, font, language);
+      covered.push_back(i);
+    }
+
+    std::string pairs;
+    SetGlyphs joined;
+    const auto append = [&](size_t i) {
+      for (SetGlyph set : *face.characters[i]) {
+        set.offset += pairs.size();
+        joined.push_back(set);
+      }
+      pairs += Utf8Of(kNumberCharacters[i]);
+    };
+    for (const size_t first : covered) {
+      for (const size_t second : covered) {
+        if (!CanFollow(first, second)) continue;
+        append(first);
+        append(second);
+      }
+    }
+    face.composes = !pairs.empty() && GlyphsOf(pairs, font, language) == joined;
+    return face;
+  }
 
   Owned<PangoLayout> LayOut(const std::string& text, const Font& font, const std::string& language,
                             std::optional<float> width, Breaks breaks, bool isRightToLeft) {
@@ -344,25 +394,6 @@ class Shaper::Pango {
     line.ink = line.ink.Union(ink);
   }
 
-  void Learn(NumberFace& face, std::string_view character, const Font& font,
-             const std::string& language) {
-    if (face.characters.contains(character)) return;
-    face.characters.emplace(character, GlyphsOf(std::string(character), font, language));
-  }
-
-  // A face that kerns or joins any pair in the language puts no number together in it, ever.
-  void LearnPair(NumberFace& face, std::string_view first, std::string_view second,
-                 const Font& font, const std::string& language) {
-    const std::string pair = std::string(first) + std::string(second);
-    if (!face.checkedPairs.insert(pair).second) return;
-    SetGlyphs joined = face.characters.find(first)->second;
-    for (SetGlyph set : face.characters.find(second)->second) {
-      set.offset += first.size();
-      joined.push_back(set);
-    }
-    face.composes = GlyphsOf(pair, font, language) == joined;
-  }
-
   bool Covers(const std::string& face, const std::string& text) {
     auto known = m_faces.find(face);
     if (known == m_faces.end()) {
@@ -387,8 +418,8 @@ class Shaper::Pango {
   Owned<PangoContext> m_context = Own(pango_font_map_create_context(m_fontMap.get()));
   std::map<std::string, Owned<PangoFont>> m_faces;
   std::map<PangoFont*, Owned<PangoFont>> m_usedFonts;
-  // By face and language.
-  std::map<std::pair<std::string, std::string>, NumberFace> m_numberFaces;
+  // By face, then language.
+  std::map<std::string, std::map<std::string, NumberFace, std::less<>>, std::less<>> m_numberFaces;
 };
 
 Shaper::Shaper(Resources& resources)

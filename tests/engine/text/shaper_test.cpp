@@ -11,7 +11,8 @@ class ShaperTest : public EngineTest {
 };
 
 // A number is put together from its characters' glyphs when no width is set; with a width that it
-// fits, Pango sets it whole. Both must come out the same to the last bit.
+// fits, Pango sets it whole. Both must come out the same to the last bit, and so must a text that
+// only looks like a number, such as one with two marks side by side, where the main face kerns.
 TEST_F(ShaperTest, ANumberIsSetAsPangoSetsItWhole) {
   struct Case {
     const Font& font;
@@ -24,19 +25,16 @@ TEST_F(ShaperTest, ANumberIsSetAsPangoSetsItWhole) {
       {main, "en", "1,234,567"},   {main, "en", "+5"},          {main, "de", "10.053"},
       {main, "fr", "12\u202F345"}, {main, "ru", "99\u00A0001"}, {main, "hi", "12,34,567"},
       {main, "ar", "-3"},          {main, "ja", "777"},         {pop, "ko", "0"},
-      {pop, "en", "1,111"},
+      {pop, "en", "1,111"},        {main, "en", "1..2"},        {main, "en", "5-3"},
   };
   for (const Case& c : cases) {
-    // Twice, so that the second finds every pair already checked.
-    for (int round = 0; round < 2; ++round) {
-      const ShapedText alone =
-          shaper.Shape(c.text, c.font, c.language, std::nullopt, Shaper::Breaks::BetweenWords);
-      const ShapedText whole =
-          shaper.Shape(c.text, c.font, c.language, 1000.f, Shaper::Breaks::BetweenWords);
-      EXPECT_EQ(alone, whole) << c.font.face << " " << c.language << " " << c.text;
-      ASSERT_EQ(alone.lines.size(), 1u);
-      EXPECT_FALSE(alone.lines[0].clusters.empty());
-    }
+    const ShapedText alone =
+        shaper.Shape(c.text, c.font, c.language, std::nullopt, Shaper::Breaks::BetweenWords);
+    const ShapedText whole =
+        shaper.Shape(c.text, c.font, c.language, 1000.f, Shaper::Breaks::BetweenWords);
+    EXPECT_EQ(alone, whole) << c.font.face << " " << c.language << " " << c.text;
+    ASSERT_EQ(alone.lines.size(), 1u);
+    EXPECT_FALSE(alone.lines[0].clusters.empty());
   }
 }
 
