@@ -28,7 +28,8 @@ Engine::Engine(Host& host, Resources& resources, uint64_t seed)
       m_scheduler(std::make_unique<Scheduler>()),
       m_tweens(std::make_unique<TweenRunner>()),
       m_particleCrowd(std::make_unique<ParticleCrowd>()),
-      m_scene(std::make_unique<Scene>()) {
+      m_scene(std::make_unique<Scene>()),
+      m_drawer(std::make_unique<SceneDrawer>()) {
   assert(!g_engine);
   g_engine = this;
   AddEngineComponents(*m_componentTypes);
@@ -65,7 +66,7 @@ void Engine::Tick() {
 }
 
 void Engine::Draw(DrawList& list) const {
-  DrawScene(m_scene->Top(), list);
+  m_drawer->Draw(m_scene->Top(), list);
 }
 
 Engine& TheEngine() {

@@ -17,6 +17,7 @@ class Input;
 class ParticleCrowd;
 class Resources;
 class Scene;
+class SceneDrawer;
 class Scheduler;
 class TweenRunner;
 
@@ -82,6 +83,7 @@ class Engine {
   std::unique_ptr<TweenRunner> m_tweens;
   std::unique_ptr<ParticleCrowd> m_particleCrowd;
   std::unique_ptr<Scene> m_scene;
+  std::unique_ptr<SceneDrawer> m_drawer;
 };
 
 Engine& TheEngine();

@@ -61,6 +61,33 @@ Cuts CutAxis(const Sprite& sprite, const Rect& rect, float borderScale, int axis
 
 void DrawList::Reset(Vec2i screenSize, Color clearColor) {
   m_frame = ++s_frameCount;
+  Empty(screenSize, clearColor);
+}
+
+void DrawList::ResetAsPartOf(const DrawList& whole) {
+  m_frame = whole.m_frame;
+  Empty(whole.m_screenSize, whole.m_clearColor);
+}
+
+void DrawList::Append(const DrawList& part) {
+  assert(part.m_frame == m_frame);
+  const auto firstVertex = static_cast<uint32_t>(m_vertices.size());
+  const std::span<const PackedVertex> vertices = part.m_vertices.Items();
+  std::ranges::copy(vertices, m_vertices.Append(vertices.size()).begin());
+  for (const OpenBatch& open : part.m_open) {
+    OpenBatch& copy = m_open.emplace_back(open.state, open.firstVertex + firstVertex,
+                                          SpareIndices(), open.bounds);
+    copy.state.view += m_state.view;
+    const std::span<const uint16_t> indices = open.indices.Items();
+    std::ranges::copy(indices, copy.indices.Append(indices.size()).begin());
+  }
+  m_state.view += part.m_state.view;
+  ++m_stateVersion;
+  m_warmed.insert(m_warmed.end(), part.m_warmed.begin(), part.m_warmed.end());
+  m_isClosed = false;
+}
+
+void DrawList::Empty(Vec2i screenSize, Color clearColor) {
   m_screenSize = screenSize;
   m_clearColor = clearColor;
   m_state = {};
@@ -307,14 +334,16 @@ DrawList::OpenBatch& DrawList::BatchFor(const Rect& bounds, size_t vertexCount) 
     }
     if (Touch(batch.bounds, bounds)) break;
   }
-  ReusedVector<uint16_t> indices;
-  if (!m_spareIndices.empty()) {
-    indices = std::move(m_spareIndices.back());
-    m_spareIndices.pop_back();
-  }
   m_lastBatchVersion = m_stateVersion;
   return m_open.emplace_back(m_state, static_cast<uint32_t>(m_vertices.size() - vertexCount),
-                             std::move(indices), bounds);
+                             SpareIndices(), bounds);
+}
+
+ReusedVector<uint16_t> DrawList::SpareIndices() {
+  if (m_spareIndices.empty()) return {};
+  ReusedVector<uint16_t> indices = std::move(m_spareIndices.back());
+  m_spareIndices.pop_back();
+  return indices;
 }
 
 std::optional<Vec2> DrawList::PlainUv(const Texture* texture) const {

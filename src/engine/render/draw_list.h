@@ -79,6 +79,10 @@ class DrawList {
   // For the scene drawer.
 
   void Reset(Vec2i screenSize, Color clearColor);
+  // Empties the list to hold a part of the other's picture, drawn apart and then appended to it.
+  void ResetAsPartOf(const DrawList& whole);
+  // What the part holds follows all that this list holds, in views of its own.
+  void Append(const DrawList& part);
   // What follows is seen through a camera that shows this part of the world.
   void BeginView(const Rect& worldBounds);
   void SetPass(Pass pass) {
@@ -139,6 +143,7 @@ class DrawList {
     Rect bounds;  // In clip space, around all its triangles.
   };
 
+  void Empty(Vec2i screenSize, Color clearColor);
   Color TintOf(const Brush& brush) const;
   // Whether nothing drawn with the tint now shows.
   bool Hides(Color tint) const;
@@ -154,6 +159,7 @@ class DrawList {
   std::optional<Vec2> PlainUv(const Texture* texture) const;
   void LearnPlainUv(const Sprite& sprite);
   void LearnNewPlainUv(const Sprite& sprite);
+  ReusedVector<uint16_t> SpareIndices();
   // Lays the open batches' indices end to end.
   void Close() const;
 

@@ -1,6 +1,7 @@
 #include "engine/render/scene_drawer.h"
 
 #include <algorithm>
+#include <exception>
 #include <vector>
 
 #include "engine/engine.h"
@@ -141,12 +142,34 @@ void DrawOverlay(const Overlay& overlay, DrawList& list) {
 
 }  // namespace
 
-void DrawScene(const SceneObject& top, DrawList& list) {
+void SceneDrawer::Draw(const SceneObject& top, DrawList& list) {
   const Camera* camera = Camera::Main();
   list.Reset(TheEngine().GetHost().ScreenSize(), camera ? camera->clearColor : kBlack);
 
   ViewContents world;
   Collect(top, world);
-  if (camera) DrawWorld(*camera, world, list);
-  for (const Overlay* overlay : world.overlays) DrawOverlay(*overlay, list);
+  if (camera) camera->Object().LocalToWorld();
+  for (const Overlay* overlay : world.overlays) {
+    overlay->Object().LocalToWorld();
+    overlay->GetCamera().Object().LocalToWorld();
+  }
+
+  m_overlays.ResetAsPartOf(list);
+  if (world.overlays.empty()) {
+    if (camera) DrawWorld(*camera, world, list);
+    return;
+  }
+  m_overlayThread.Start([&] {
+    for (const Overlay* overlay : world.overlays) DrawOverlay(*overlay, m_overlays);
+  });
+  // The overlays' thread reads what was gathered here, so it ends before this does, come what may.
+  std::exception_ptr failure;
+  try {
+    if (camera) DrawWorld(*camera, world, list);
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  m_overlayThread.Wait();
+  if (failure) std::rethrow_exception(failure);
+  list.Append(m_overlays);
 }

@@ -2,9 +2,23 @@
 // depth masks, then all else from far to near. Each overlay follows through its own camera: depth
 // masks, then all else in the order of the hierarchy, then the overlays within it. Depth does not
 // sort an overlay, but it does decide what a mask hides there: whatever has a greater z.
+//
+// The overlays are drawn on a thread of their own while the world is drawn, into a list that is
+// then appended to the frame's. A renderer reads only its own object and those below it, and what
+// all texts share they take turns at; the places of the objects above the overlays, which both
+// threads read, are worked out before the overlays' thread starts.
 #pragma once
 
-class DrawList;
+#include "engine/base/worker_thread.h"
+#include "engine/render/draw_list.h"
+
 class SceneObject;
 
-void DrawScene(const SceneObject& top, DrawList& list);
+class SceneDrawer {
+ public:
+  void Draw(const SceneObject& top, DrawList& list);
+
+ private:
+  DrawList m_overlays;
+  WorkerThread m_overlayThread;
+};

@@ -1,5 +1,7 @@
 #include "engine/text/text_block.h"
 
+#include <mutex>
+
 #include "engine/engine.h"
 #include "engine/io/resources.h"
 #include "engine/text/font.h"
@@ -7,6 +9,14 @@
 #include "engine/text/shaper.h"
 #include "engine/text/text_painter.h"
 #include "engine/text/typesetting.h"
+
+namespace {
+
+// Texts may be drawn on two threads at once. They take turns at what all of them share: the fonts,
+// the shaper and the glyph atlas.
+std::mutex g_sharedByTexts;
+
+}  // namespace
 
 void TextBlock::SetText(std::string text) {
   if (text == m_text) return;
@@ -45,6 +55,7 @@ void TextBlock::TakeDefaultFont() {
 
 void TextBlock::DrawText(DrawList& list, const Affine& toWorld, Color color) const {
   if (m_text.empty() || color.a <= 0 || toWorld.IsFlat()) return;
+  const std::scoped_lock lock(g_sharedByTexts);
   GlyphAtlas& atlas = TheEngine().GetResources().Shared<GlyphAtlas>();
   const TextLayout& layout = Layout();
   PaintText(list, atlas, layout, {style, format.fontSize, color}, toWorld, m_cache->painted);

@@ -125,6 +125,59 @@ TEST(DrawListTest, QuadsOfOneTextureSplitWhereTheClipPassOrStencilChanges) {
   }
 }
 
+// The world, then two views drawn into a part and appended: the same list as drawn straight
+// through, though the part's squares would join the world's batch of their texture if they could.
+TEST(DrawListTest, APartDrawnApartAndAppendedIsAsIfDrawnStraightThrough) {
+  const Plain a;
+  const Plain b;
+  const Rect world{{0, 0}, {20, 20}};
+  const auto square = [&](DrawList& list, const Plain& texture, float x) {
+    list.AddQuad({&texture}, {}, {{x, 0}, {x + 2, 2}}, {{0, 0}, {1, 1}});
+  };
+  const auto drawWorld = [&](DrawList& list) {
+    list.BeginView(world);
+    square(list, a, 0);
+    square(list, b, 3);
+  };
+  const auto drawPart = [&](DrawList& list) {
+    list.BeginView(world);
+    square(list, a, 6);
+    list.BeginView(world);
+    square(list, b, 9);
+    square(list, a, 12);
+  };
+
+  DrawList straight;
+  straight.Reset({100, 100}, kWhite);
+  drawWorld(straight);
+  drawPart(straight);
+
+  DrawList whole;
+  DrawList part;
+  // Twice, so that the second picture reuses the first one's room.
+  for (int picture = 0; picture < 2; ++picture) {
+    whole.Reset({100, 100}, kWhite);
+    part.ResetAsPartOf(whole);
+    drawPart(part);
+    drawWorld(whole);
+    whole.Append(part);
+
+    EXPECT_EQ(Describe(whole, a), "A:0 B:3 A:6 B:9 A:12");
+    EXPECT_EQ(Describe(whole, a), Describe(straight, a));
+    EXPECT_EQ(whole.Frame(), part.Frame());
+    ASSERT_EQ(whole.Batches().size(), straight.Batches().size());
+    for (size_t i = 0; i < whole.Batches().size(); ++i) {
+      EXPECT_EQ(whole.Batches()[i].state, straight.Batches()[i].state);
+      EXPECT_EQ(whole.Batches()[i].firstVertex, straight.Batches()[i].firstVertex);
+    }
+    EXPECT_EQ(whole.Indices(), straight.Indices());
+    ASSERT_EQ(whole.Vertices().size(), straight.Vertices().size());
+    EXPECT_EQ(std::memcmp(whole.Vertices().data(), straight.Vertices().data(),
+                          whole.Vertices().size_bytes()),
+              0);
+  }
+}
+
 // The view runs from 0 to 20 units on a screen of 100 pixels.
 DrawList ListOnScreen() {
   DrawList list;
