@@ -148,6 +148,7 @@ void SceneDrawer::Draw(const SceneObject& top, DrawList& list) {
 
   ViewContents world;
   Collect(top, world);
+  // Both threads read these places, so they are worked out while there is one.
   if (camera) camera->Object().LocalToWorld();
   for (const Overlay* overlay : world.overlays) {
     overlay->Object().LocalToWorld();

@@ -4,9 +4,10 @@
 // sort an overlay, but it does decide what a mask hides there: whatever has a greater z.
 //
 // The overlays are drawn on a thread of their own while the world is drawn, into a list that is
-// then appended to the frame's. A renderer reads only its own object and those below it, and what
-// all texts share they take turns at; the places of the objects above the overlays, which both
-// threads read, are worked out before the overlays' thread starts.
+// then appended to the frame's. What a renderer reads besides itself lies in its own part, the
+// world or an overlay; what all texts share they take turns at; and the places of the cameras and
+// of the objects above the overlays, which both threads read, are worked out before the second
+// thread starts.
 #pragma once
 
 #include "engine/base/worker_thread.h"
