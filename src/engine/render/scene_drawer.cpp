@@ -155,11 +155,11 @@ void SceneDrawer::Draw(const SceneObject& top, DrawList& list) {
     overlay->GetCamera().Object().LocalToWorld();
   }
 
-  m_overlays.ResetAsPartOf(list);
   if (world.overlays.empty()) {
     if (camera) DrawWorld(*camera, world, list);
     return;
   }
+  m_overlays.ResetAsPartOf(list);
   m_overlayThread.Start([&] {
     for (const Overlay* overlay : world.overlays) DrawOverlay(*overlay, m_overlays);
   });
