@@ -1,8 +1,10 @@
 #include "engine/text/glyph_atlas.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <span>
+#include <system_error>
 #include <utility>
 
 #include <cairo.h>
@@ -148,12 +150,66 @@ int64_t GlyphAtlas::Generation(const DrawList& list) {
   return m_generation;
 }
 
-GlyphAtlas::Picture GlyphAtlas::Add(const Key& key) {
-  const auto em = static_cast<float>(key.pen.pixelsPerEm);
-  const float outline = static_cast<float>(key.pen.outlineSteps) / kOutlineStepsPerEm * em;
-  const Rect bounds = PixelBounds(key.glyph, em / EmSizeOf(key.glyph.face), outline);
-  const Vec2i size = bounds.Size();
+// A glyph's picture, measured first and drawn later, perhaps on another thread.
+struct GlyphAtlas::Drawing {
+  explicit Drawing(const Key& key)
+      : key(key),
+        em(static_cast<float>(key.pen.pixelsPerEm)),
+        outline(static_cast<float>(key.pen.outlineSteps) / kOutlineStepsPerEm * em),
+        bounds(PixelBounds(key.glyph, em / EmSizeOf(key.glyph.face), outline)) {}
 
+  void Draw() noexcept { coverage = Rasterise(key.glyph, em, outline, bounds); }
+
+  Key key;
+  float em;
+  float outline;
+  Rect bounds;
+  Surface coverage{nullptr, cairo_surface_destroy};
+};
+
+void GlyphAtlas::Prepare(const DrawList& list, std::span<const TextLayout::PlacedGlyph> glyphs,
+                         std::span<const Pen> pens) {
+  Generation(list);
+  std::vector<Drawing> drawings;
+  for (const Pen pen : pens) {
+    for (const TextLayout::PlacedGlyph& placed : glyphs) {
+      const Key key{placed.glyph, pen};
+      const auto isKey = [&](const Drawing& drawing) { return drawing.key == key; };
+      if (!m_pictures.contains(key) && std::ranges::none_of(drawings, isKey)) {
+        drawings.emplace_back(key);
+      }
+    }
+  }
+  // A single one is drawn as soon where Get draws it.
+  if (drawings.size() < 2) return;
+  DrawAll(drawings);
+  for (const Drawing& drawing : drawings) m_pictures.emplace(drawing.key, Place(drawing));
+}
+
+void GlyphAtlas::DrawAll(std::span<Drawing> drawings) {
+  std::atomic<size_t> next = 0;
+  const auto drawSome = [&]() noexcept {
+    for (size_t i = next++; i < drawings.size(); i = next++) drawings[i].Draw();
+  };
+  const size_t helpers = std::min(m_helpers.size(), drawings.size() - 1);
+  size_t started = 0;
+  try {
+    for (; started < helpers; ++started) m_helpers[started].Start(drawSome);
+  } catch (const std::system_error&) {
+    // A helper that cannot be had leaves its share to this thread.
+  }
+  drawSome();
+  for (size_t i = 0; i < started; ++i) m_helpers[i].Wait();
+}
+
+GlyphAtlas::Picture GlyphAtlas::Add(const Key& key) {
+  Drawing drawing(key);
+  drawing.Draw();
+  return Place(drawing);
+}
+
+GlyphAtlas::Picture GlyphAtlas::Place(const Drawing& drawing) {
+  const Vec2i size = drawing.bounds.Size();
   std::optional<Vec2i> corner = m_pages.empty() ? std::nullopt : m_pages.back()->Reserve(size);
   if (!corner && m_pages.size() < kMaxPages) {
     corner = m_pages.emplace_back(std::make_unique<Page>())->Reserve(size);
@@ -161,7 +217,9 @@ GlyphAtlas::Picture GlyphAtlas::Add(const Key& key) {
   if (!corner) return {};
 
   Page& page = *m_pages.back();
-  page.Paste(Rasterise(key.glyph, em, outline, bounds).get(), *corner, size);
+  page.Paste(drawing.coverage.get(), *corner, size);
+  const Rect& bounds = drawing.bounds;
+  const float em = drawing.em;
   const Rect area{Vec2(*corner) / Vec2(kPageSize), Vec2(*corner + size) / Vec2(kPageSize)};
   return {&page,
           {Vec2(bounds.min.x, -bounds.max.y) / em, Vec2(bounds.max.x, -bounds.min.y) / em},

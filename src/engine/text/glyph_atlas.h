@@ -2,11 +2,14 @@
 // textures. When those fill up it starts afresh, but never under a picture that is being drawn.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
+#include "engine/base/worker_thread.h"
 #include "engine/text/text_layout.h"
 
 class DrawList;
@@ -41,6 +44,10 @@ class GlyphAtlas {
   // With an outline, the picture is the whole glyph grown by it. It holds until the list is reset,
   // and after that for as long as the generation stays.
   const Picture& Get(const DrawList& list, Glyph glyph, Pen pen);
+  // Draws the pictures that Get will be asked for, the glyphs in each pen in turn, and that it
+  // lacks. Several are drawn side by side, and all are placed as Get would have placed them.
+  void Prepare(const DrawList& list, std::span<const TextLayout::PlacedGlyph> glyphs,
+               std::span<const Pen> pens);
   // Tells the pictures that Get gives now from those before each fresh start, of any atlas. The
   // atlas may start afresh here, as in Get, when the list shows a picture it has not seen.
   int64_t Generation(const DrawList& list);
@@ -59,12 +66,19 @@ class GlyphAtlas {
     size_t operator()(const Key& key) const;
   };
 
+  struct Drawing;
+
   Picture Add(const Key& key);
+  Picture Place(const Drawing& drawing);
+  // Each on whichever of the helpers and this thread is free first.
+  void DrawAll(std::span<Drawing> drawings);
 
   std::vector<std::unique_ptr<Page>> m_pages;
   std::unordered_map<Key, Picture, KeyHash> m_pictures;
   static inline int64_t s_generations = 0;
 
+  // Beside the calling thread. Glyphs seldom come more than a dozen at a time.
+  std::array<WorkerThread, 3> m_helpers;
   int64_t m_frame = 0;
   int64_t m_generation = ++s_generations;
 };

@@ -136,6 +136,7 @@ void Repaint(const Painter& painter, const Coats& coats, std::span<const GlyphAt
       layout.characters, [](const TextLayout::Character& c) { return c.color.has_value(); });
   painted.coatCount = coats.size();
   painted.quads.clear();
+  painter.atlas.Prepare(painter.list, layout.glyphs, pens);
   for (size_t i = 0; i < coats.size(); ++i) {
     painted.pens[i] = pens[i];
     painter.AddQuads(coats[i], pens[i], painted.quads);

@@ -188,6 +188,31 @@ TEST_F(TextTest, TheAtlasDrawsAGlyphOnceAndStartsAfreshOnlyBetweenFrames) {
   EXPECT_FALSE(texture);
 }
 
+TEST_F(TextTest, GlyphsPreparedSideBySideArePlacedAsOneByOne) {
+  const TextLayout& layout = Set("Sweet, tasty and delicious!");
+  const GlyphAtlas::Pen pens[] = {GlyphAtlas::Pen::For(60, 0.1f), GlyphAtlas::Pen::For(60, 0)};
+  DrawList list;
+  list.Reset({100, 100}, kBlack);
+  GlyphAtlas prepared(resources);
+  GlyphAtlas oneByOne(resources);
+  prepared.Prepare(list, layout.glyphs, pens);
+  const Texture* page = prepared.Get(list, layout.glyphs[0].glyph, pens[0]).texture;
+  const int drawn = page->Revision();
+
+  for (const GlyphAtlas::Pen pen : pens) {
+    for (const TextLayout::PlacedGlyph& placed : layout.glyphs) {
+      const GlyphAtlas::Picture& expected = oneByOne.Get(list, placed.glyph, pen);
+      const GlyphAtlas::Picture& picture = prepared.Get(list, placed.glyph, pen);
+      EXPECT_EQ(picture.rect, expected.rect);
+      EXPECT_EQ(picture.uv, expected.uv);
+    }
+  }
+  EXPECT_EQ(page->Revision(), drawn) << "Get drew a prepared glyph again";
+  const Texture* expectedPage = oneByOne.Get(list, layout.glyphs[0].glyph, pens[0]).texture;
+  EXPECT_EQ(expectedPage->Revision(), drawn);
+  EXPECT_TRUE(page->Pixels()->pixels == expectedPage->Pixels()->pixels);
+}
+
 // What a text in the world adds to a list of its own, where an em of 60 art units covers 60
 // pixels, with the textures that its batches draw.
 struct Drawing {
