@@ -4,7 +4,6 @@
 #include <atomic>
 #include <cmath>
 #include <span>
-#include <system_error>
 #include <utility>
 
 #include <cairo.h>
@@ -180,7 +179,7 @@ void GlyphAtlas::Prepare(const DrawList& list, std::span<const TextLayout::Place
       }
     }
   }
-  // A single one is drawn as soon where Get draws it.
+  // A single glyph gains nothing from the helpers: Get draws it.
   if (drawings.size() < 2) return;
   DrawAll(drawings);
   for (const Drawing& drawing : drawings) m_pictures.emplace(drawing.key, Place(drawing));
@@ -195,8 +194,9 @@ void GlyphAtlas::DrawAll(std::span<Drawing> drawings) {
   size_t started = 0;
   try {
     for (; started < helpers; ++started) m_helpers[started].Start(drawSome);
-  } catch (const std::system_error&) {
-    // A helper that cannot be had leaves its share to this thread.
+  } catch (...) {
+    // A helper that cannot be started leaves its share to this thread, and those started read
+    // the drawings, so they must be waited for in any case.
   }
   drawSome();
   for (size_t i = 0; i < started; ++i) m_helpers[i].Wait();
