@@ -46,6 +46,17 @@ std::string BytesOf(const Source& source, std::string_view name) {
   Fail(name, zip_error_strerror(zip_source_error(source.get())));
 }
 
+// The game writes entries plain or with the traditional cipher. The library would refuse any other
+// kind too, but its way out of opening such an entry loses memory.
+void RefuseUnknownEncryption(zip_t* zip, std::string_view name) {
+  zip_stat_t stat;
+  if (zip_stat_index(zip, 0, 0, &stat) != 0) Fail(name, zip_strerror(zip));
+  const bool isKnown =
+      (stat.valid & ZIP_STAT_ENCRYPTION_METHOD) != 0 &&
+      (stat.encryption_method == ZIP_EM_NONE || stat.encryption_method == ZIP_EM_TRAD_PKWARE);
+  if (!isKnown) Fail(name, "the entry is encrypted in a way the game does not read");
+}
+
 }  // namespace
 
 std::string MakeZip(const std::string& entryName, std::string_view contents,
@@ -72,6 +83,7 @@ std::optional<std::string> ReadZipText(std::string_view archive, const std::stri
   const Archive zip = Open(SourceOf(archive), ZIP_RDONLY, name);
   if (zip_get_num_entries(zip.get(), 0) == 0) return std::nullopt;
 
+  RefuseUnknownEncryption(zip.get(), name);
   const Entry entry(zip_fopen_index_encrypted(zip.get(), 0, 0, password.c_str()));
   if (!entry) Fail(name, zip_strerror(zip.get()));
 

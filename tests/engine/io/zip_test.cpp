@@ -29,6 +29,23 @@ TEST(Zip, RefusesCutAndOversizedArchives) {
   EXPECT_THAT(ErrorOfReading(huge, "pw"), HasSubstr("too large"));
 }
 
+// Each flag of the entry's directory record set in turn, such as one for a kind of encryption
+// that the archive does not use: the text or an error, and nothing left behind.
+TEST(Zip, AnEntryWithOtherFlagsIsReadOrRefused) {
+  const std::string archive = MakeZip("a.txt", "some text", "pw");
+  const size_t flags = archive.find("PK\1\2") + 8;
+  ASSERT_LT(flags + 1, archive.size());
+  for (int bit = 0; bit < 16; ++bit) {
+    std::string flagged = archive;
+    flagged[flags + bit / 8] = static_cast<char>(flagged[flags + bit / 8] | 1 << bit % 8);
+    try {
+      EXPECT_EQ(ReadZipText(flagged, "pw", "a.zip"), "some text") << bit;
+    } catch (const DataError& error) {
+      EXPECT_THAT(error.what(), HasSubstr("a.zip: ")) << bit;
+    }
+  }
+}
+
 TEST(Zip, AnArchiveWithoutEntriesHasNoText) {
   EXPECT_EQ(ReadZipText("PK\5\6" + std::string(18, '\0'), "pw", "a.zip"), std::nullopt);
 }
