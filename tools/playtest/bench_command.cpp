@@ -23,6 +23,7 @@
 #include "host/desktop/offscreen_screen.h"
 #include "host/desktop/tick_pacer.h"
 #include "host/headless/finger.h"
+#include "playtest/bare_frames.h"
 #include "playtest/covered_pixels.h"
 #include "playtest/headless_game.h"
 #include "playtest/resident_memory.h"
@@ -339,12 +340,31 @@ ExitStatus RunLogicOnly(const CommonOptions& common) {
   return ExitStatus::Sound;
 }
 
+std::string RendererName() {
+  return reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+}
+
+// The machine's yardstick alone.
+ExitStatus RunBare(const CommonOptions& common) {
+  OffscreenScreen screen(kScreenSize);
+  Resources content(common.contentFolder);
+  constexpr int kBareFrames = 600;
+  const BareFrames bare = TimeBareFrames(content, screen, kBareFrames);
+  PrintResult(fmt::format(
+      R"({{"bare_frame_ms_p50": {:.2f}, "bare_frame_ms_p99": {:.2f}, "screens_shaded": {:.2f}, )"
+      R"("rss_mb": {}, "renderer": "{}"}})",
+      Percentile(bare.frameMs, kMedian), Percentile(bare.frameMs, kRare), bare.screensShaded,
+      ResidentMegabytes(), RendererName()));
+  return ExitStatus::Sound;
+}
+
 }  // namespace
 
 ExitStatus BenchCommand::Run(const CommonOptions& common) const {
   if (logicOnly) return RunLogicOnly(common);
+  if (bareOnly) return RunBare(common);
   OffscreenScreen screen(kScreenSize);
-  const std::string renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  const std::string renderer = RendererName();
   Resources content(common.contentFolder);
   HeadlessGame game(content);
   game.seed = common.seed;

@@ -20,6 +20,9 @@
 // With `--logic`, nothing is painted and there is no launch or stage start to time: it plays the
 // same combinations and gives the logic's median, 99th percentile and longest, the number of
 // frames, and the slowest frames by combination and frame, counted from the end of the drag.
+//
+// With `--bare`, it paints only a bare picture, the same in every build, whose frame times measure
+// the machine and its driver as they are at the moment (see bare_frames.h).
 #pragma once
 
 #include <string>
@@ -29,6 +32,7 @@
 struct BenchCommand {
   std::string stages = "1-300";
   bool logicOnly = false;
+  bool bareOnly = false;
 
   ExitStatus Run(const CommonOptions& common) const;
 };

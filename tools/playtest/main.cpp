@@ -104,6 +104,8 @@ void AddOptions(CLI::App& line, BenchCommand& bench) {
       ->capture_default_str();
   line.add_flag("--logic", bench.logicOnly,
                 "Time only the ticks and draw lists of the heaviest board, with nothing painted");
+  line.add_flag("--bare", bench.bareOnly,
+                "Time only a bare picture of a background, 162 sprites and 500 particles");
 }
 
 class CommandLine {
