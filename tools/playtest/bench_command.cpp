@@ -35,6 +35,7 @@ namespace {
 using SteadyClock = std::chrono::steady_clock;
 
 constexpr Vec2i kScreenSize{720, 1280};
+constexpr int kBareFrames = 600;
 
 double Milliseconds(SteadyClock::duration span) {
   return std::chrono::duration<double, std::milli>(span).count();
@@ -348,7 +349,6 @@ std::string RendererName() {
 ExitStatus RunBare(const CommonOptions& common) {
   OffscreenScreen screen(kScreenSize);
   Resources content(common.contentFolder);
-  constexpr int kBareFrames = 600;
   const BareFrames bare = TimeBareFrames(content, screen, kBareFrames);
   PrintResult(fmt::format(
       R"({{"bare_frame_ms_p50": {:.2f}, "bare_frame_ms_p99": {:.2f}, "screens_shaded": {:.2f}, )"
@@ -378,12 +378,16 @@ ExitStatus BenchCommand::Run(const CommonOptions& common) const {
   const std::vector<double> logicMs = Joined(played, &CombinationFrames::logicMs);
   const std::vector<double> pixels = Joined(played, &CombinationFrames::pixels);
 
+  const int residentMb = ResidentMegabytes();
+  const BareFrames bare = TimeBareFrames(content, screen, kBareFrames);
+
   PrintResult(fmt::format(
       R"({{"frame_ms_p50": {:.2f}, "frame_ms_p99": {:.2f}, "logic_ms_p99": {:.2f}, )"
       R"("draw_calls_max": {}, "screens_shaded_p50": {:.2f}, "launch_ms": {:.0f}, )"
-      R"("stage_start_ms_p99": {:.2f}, "map_ms_p99": {:.2f}, "rss_mb": {}, "renderer": "{}"}})",
+      R"("stage_start_ms_p99": {:.2f}, "map_ms_p99": {:.2f}, "rss_mb": {}, )"
+      R"("bare_frame_ms_p50": {:.2f}, "renderer": "{}"}})",
       Percentile(frameMs, kMedian), Percentile(frameMs, kRare), Percentile(logicMs, kRare),
       meter.drawCallsMax, Percentile(pixels, kMedian) / (kScreenSize.x * kScreenSize.y), launchMs,
-      stageStarts.ms, stageStarts.mapMs, ResidentMegabytes(), renderer));
+      stageStarts.ms, stageStarts.mapMs, residentMb, Percentile(bare.frameMs, kMedian), renderer));
   return ExitStatus::Sound;
 }
