@@ -15,7 +15,8 @@ namespace {
 
 using SteadyClock = std::chrono::steady_clock;
 
-constexpr Vec2i kScreenSize{720, 1280};
+// The picture's own units, which the screen shows whole.
+constexpr Vec2 kView{720, 1280};
 constexpr int kColumns = 9;
 constexpr float kCell = 78;
 constexpr int kParticles = 500;
@@ -52,7 +53,7 @@ Affine Placed(Vec2 position, float degrees = 0) {
 
 // 81 floor tiles and a piece on each.
 void AddBoard(const BareArt& art, DrawList& list) {
-  const Vec2 corner = Vec2(kScreenSize) * 0.5f - Vec2(kColumns * kCell) * 0.5f;
+  const Vec2 corner = kView * 0.5f - Vec2(kColumns * kCell) * 0.5f;
   for (int row = 0; row < kColumns; ++row) {
     for (int column = 0; column < kColumns; ++column) {
       const Affine cell = Placed(corner + (Vec2(column, row) + 0.5f) * kCell);
@@ -71,7 +72,7 @@ void AddBoard(const BareArt& art, DrawList& list) {
 
 // Specks that circle the board, each on a path and at a size of its own.
 void AddParticles(const BareArt& art, int frame, DrawList& list) {
-  const Vec2 center = Vec2(kScreenSize) * 0.5f;
+  const Vec2 center = kView * 0.5f;
   for (int i = 0; i < kParticles; ++i) {
     const float turn = static_cast<float>(frame) * 0.02f + static_cast<float>(i) * 2.39996f;
     const float reach = 60 + static_cast<float>((i * 37) % 300);
@@ -83,12 +84,11 @@ void AddParticles(const BareArt& art, int frame, DrawList& list) {
   }
 }
 
-void DrawBareFrame(const BareArt& art, int frame, DrawList& list) {
-  list.Reset(kScreenSize, kBlack);
-  list.BeginView({{0, 0}, Vec2(kScreenSize)});
-  const float cover =
-      std::max(kScreenSize.x / art.background->size.x, kScreenSize.y / art.background->size.y);
-  list.AddSprite(*art.background, Placed(Vec2(kScreenSize) * 0.5f),
+void DrawBareFrame(const BareArt& art, int frame, Vec2i screenSize, DrawList& list) {
+  list.Reset(screenSize, kBlack);
+  list.BeginView({{0, 0}, kView});
+  const float cover = std::max(kView.x / art.background->size.x, kView.y / art.background->size.y);
+  list.AddSprite(*art.background, Placed(kView * 0.5f),
                  Rect::AroundPivot(art.background->size * cover), kWhite);
   AddBoard(art, list);
   AddParticles(art, frame, list);
@@ -96,24 +96,25 @@ void DrawBareFrame(const BareArt& art, int frame, DrawList& list) {
 
 }  // namespace
 
-BareFrames TimeBareFrames(Resources& content, OffscreenScreen& screen, int frames) {
+BareFrames TimeBareFrames(Resources& content, OffscreenScreen& screen, Vec2i screenSize,
+                          int frames) {
   const BareArt art = LoadArt(content);
   DrawList list;
   // The first frames send the textures to the driver.
   constexpr int kWarmFrames = 30;
   for (int frame = 0; frame < kWarmFrames; ++frame) {
-    DrawBareFrame(art, frame, list);
+    DrawBareFrame(art, frame, screenSize, list);
     screen.PaintAndWait(list);
   }
   BareFrames timed;
   auto lastEnd = SteadyClock::now();
   for (int frame = 0; frame < frames; ++frame) {
-    DrawBareFrame(art, kWarmFrames + frame, list);
+    DrawBareFrame(art, kWarmFrames + frame, screenSize, list);
     screen.PaintAndWait(list);
     const auto end = SteadyClock::now();
     timed.frameMs.push_back(std::chrono::duration<double, std::milli>(end - lastEnd).count());
     lastEnd = end;
   }
-  timed.screensShaded = CoveredPixels(list) / (kScreenSize.x * kScreenSize.y);
+  timed.screensShaded = CoveredPixels(list) / (screenSize.x * screenSize.y);
   return timed;
 }

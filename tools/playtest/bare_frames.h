@@ -1,10 +1,12 @@
 // A yardstick for the machine rather than the game: a bare picture of a background, 162 sprites and
-// 500 moving particles at the bench's size, drawn through the same painter with no scene, no tick
-// and no text. Its frame time tells how fast this machine and its driver are at the moment, so
-// that the bench's figures can be read against a machine of known speed.
+// 500 moving particles, drawn through the same painter with no scene, no tick and no text. Its
+// frame time tells how fast this machine and its driver are at the moment, so that the bench's
+// figures can be read against a machine of known speed.
 #pragma once
 
 #include <vector>
+
+#include "engine/base/math.h"
 
 class OffscreenScreen;
 class Resources;
@@ -16,4 +18,6 @@ struct BareFrames {
   double screensShaded = 0;
 };
 
-BareFrames TimeBareFrames(Resources& content, OffscreenScreen& screen, int frames);
+// Paints on the screen, which was made with that size.
+BareFrames TimeBareFrames(Resources& content, OffscreenScreen& screen, Vec2i screenSize,
+                          int frames);

@@ -349,7 +349,7 @@ std::string RendererName() {
 ExitStatus RunBare(const CommonOptions& common) {
   OffscreenScreen screen(kScreenSize);
   Resources content(common.contentFolder);
-  const BareFrames bare = TimeBareFrames(content, screen, kBareFrames);
+  const BareFrames bare = TimeBareFrames(content, screen, kScreenSize, kBareFrames);
   PrintResult(fmt::format(
       R"({{"bare_frame_ms_p50": {:.2f}, "bare_frame_ms_p99": {:.2f}, "screens_shaded": {:.2f}, )"
       R"("rss_mb": {}, "renderer": "{}"}})",
@@ -379,7 +379,7 @@ ExitStatus BenchCommand::Run(const CommonOptions& common) const {
   const std::vector<double> pixels = Joined(played, &CombinationFrames::pixels);
 
   const int residentMb = ResidentMegabytes();
-  const BareFrames bare = TimeBareFrames(content, screen, kBareFrames);
+  const BareFrames bare = TimeBareFrames(content, screen, kScreenSize, kBareFrames);
 
   PrintResult(fmt::format(
       R"({{"frame_ms_p50": {:.2f}, "frame_ms_p99": {:.2f}, "logic_ms_p99": {:.2f}, )"
